@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds Lexorin if needed and starts it.
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}"
+build_lexorin
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "Lexorin is a desktop program and this session has no display (DISPLAY is not set):" \
+        "run this command from a desktop session, or on a virtual display with" \
+        "'xvfb-run -a $0' (Debian package xvfb)." >&2
+    exit 2
+fi
+
+exec "$LEXORIN_BUILD/app/lexorin" "$@"
