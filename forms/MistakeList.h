@@ -1,0 +1,26 @@
+#pragma once
+
+#include "bank/QuestionBank.h"
+
+#include <QStringList>
+
+// The list of mistakes of one scored level, the program's one text format: a header, an entry for
+// each wrongly answered question quoting its correct and given answers, and a footer.
+
+// Right only when the ticks equal the correct flags exactly over the question's options.
+bool isAnsweredWrong(const TVopros &question, const AnswerRow &ticks);
+
+// The stem with the correct option put in its first gap (or, without a gap, in front of the stem),
+// numbered by bank index plus 1.
+QString correctAnswerLine(int bankIndex, const TVopros &question, int option);
+
+// Every ticked option in option order, after a label whose indent depends on the bank index.
+QString givenAnswerLine(int bankIndex, const TVopros &question, const AnswerRow &ticks);
+
+QStringList mistakesHeader();
+QStringList mistakesFooter();
+
+// Rewrites `mistakes` for the `count` questions from bank index `first` on and returns how many
+// of them were answered wrongly.
+int scoreLevel(const QuestionTable &questions, const AnswerTable &answers, int first, int count,
+               QStringList &mistakes);

@@ -1,0 +1,275 @@
+#include "forms/Unit1.h"
+
+#include "forms/Maker.h"
+#include "forms/MistakeList.h"
+#include "forms/Unit2.h"
+#include "platform/DesignFont.h"
+#include "platform/ErrorDisplay.h"
+#include "platform/PageOpener.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+
+const LevelTable LevelCounts = {30, 30, 30, 30};
+LevelTable LevelSize;
+QuestionTable Questions;
+AnswerTable GivenAnswers;
+std::array<quint32, kLevelCount> LevelPos;
+LevelTable LevelErrors;
+qint32 CurrentLevel = 0;
+qint32 CurrentQuestion = 0;
+qint32 ShownQuestion = 0;
+quint8 FirstShow = 1;
+quint8 Asking = 1;
+std::unique_ptr<QStringList> Mistakes;
+std::unique_ptr<QStringList> LevelNames;
+QPointer<QLabel> QuestionLabel;
+std::unique_ptr<QFont> QuestionFont;
+std::array<QLabel *, kMaxOptions> OptionLabels;
+std::array<QCheckBox *, kMaxOptions> OptionBoxes;
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+// Every level scores out of this many questions.
+constexpr int QuestionsPerLevel = 30;
+
+constexpr int OptionBoxLeft = 180;
+constexpr int OptionLabelLeft = 220;
+constexpr int OptionRowTop = 170;
+constexpr int OptionRowPitch = 20;
+
+void setFontHeight(QWidget *widget, int height)
+{
+    QFont font = widget->font();
+    setDesignHeight(font, height);
+    widget->setFont(font);
+}
+
+int first(int level)
+{
+    return firstQuestionOf(LevelCounts, level);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setupUi(this);
+
+    // The layout is drawn for "MS Sans Serif" at pixel heights; where that face is missing the
+    // platform's fallback stands in at the same heights.
+    QFont formFont(QStringLiteral("MS Sans Serif"));
+    setDesignHeight(formFont, -11);
+    setFont(formFont);
+    move(130, 74);
+    setFixedSize(size());
+    QPalette linkPalette = Label1->palette();
+    linkPalette.setColor(QPalette::WindowText, Qt::blue);
+    Label1->setPalette(linkPalette);
+    QFont linkFont = Label1->font();
+    linkFont.setBold(true);
+    linkFont.setUnderline(true);
+    Label1->setFont(linkFont);
+    setFontHeight(Label2, -9);
+    setFontHeight(Label3, -8);
+    Label2->setText(Maker::WebAddress);
+    Label3->setText(QStringLiteral("tel./fax: ") + Maker::Phone);
+    Label4->hide();
+    setWindowIcon(QIcon(QStringLiteral(":/assets/lexorin.ico")));
+
+    FirstShow = 1;
+    Asking = 1;
+    CurrentLevel = 0;
+    CurrentQuestion = 0;
+    ShownQuestion = 0;
+    for (AnswerRow &row : GivenAnswers)
+        row.fill(0);
+    LevelSize.fill(0);
+    LevelPos.fill(0);
+    LevelErrors.fill(0);
+
+    Mistakes = std::make_unique<QStringList>();
+    LevelNames = std::make_unique<QStringList>(QStringList{
+        QStringLiteral("Basic Level"), QStringLiteral("Pre-Intermediate Level"),
+        QStringLiteral("Intermediate Level"), QStringLiteral("Advanced Level")});
+    TabControl1->setTabs(*LevelNames);
+
+    QuestionLabel = new QLabel(this);
+    QuestionFont = std::make_unique<QFont>();
+    setDesignHeight(*QuestionFont, 25);
+    QuestionLabel->setFont(*QuestionFont);
+    QuestionLabel->move(20, 100);
+    QuestionLabel->setAlignment(Qt::AlignCenter);
+    // The longer stems need two lines of the label's width.
+    QuestionLabel->setWordWrap(true);
+    TabControl1->insertControl(QuestionLabel);
+
+    setDesignHeight(*QuestionFont, 12);
+    QuestionFont->setBold(true);
+    for (QLabel *&label : OptionLabels) {
+        label = new QLabel(this);
+        label->setFont(*QuestionFont);
+        label->hide();
+    }
+    for (QCheckBox *&box : OptionBoxes) {
+        box = new QCheckBox(this);
+        box->resize(20, box->sizeHint().height());
+        box->hide();
+    }
+
+    BuildQuestionBank(Questions, LevelCounts);
+    LevelSize = LevelCounts;
+
+    connectHandler(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connectHandler(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connectHandler(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connectHandler(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+    connectHandler(TabControl1, &TabStrip::Change, this, &TForm1::TabControl1Change);
+    connectHandler(this, &TForm1::label1Clicked, this, &TForm1::Label1Click);
+    Label1->installEventFilter(this);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    runHandler([this] { FormClose(this); });
+    QWidget::closeEvent(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+        Label1->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+        emit label1Clicked();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::FormClose(QObject *)
+{
+    Mistakes.reset();
+    LevelNames.reset();
+    if (QuestionLabel)
+        QuestionLabel->deleteLater();
+}
+
+void TForm1::BitBtn3Click(QObject *)
+{
+    close();
+}
+
+void TForm1::applyFirstShowLayout()
+{
+    Image1->resize(Image1->width(), 0);
+    Label4->show();
+    QuestionLabel->resize(505, 50);
+}
+
+void TForm1::takeOffShownQuestion()
+{
+    const TVopros &shown = *Questions[ShownQuestion];
+    for (int k = 0; k < shown.Count; ++k)
+        TabControl1->removeControl(OptionLabels[k]);
+    for (int k = 0; k < shown.Count; ++k) {
+        GivenAnswers[ShownQuestion][k] = OptionBoxes[k]->isChecked() ? 1 : 0;
+        TabControl1->removeControl(OptionBoxes[k]);
+    }
+}
+
+void TForm1::MyFun(QObject *)
+{
+    const int L = CurrentLevel;
+    CurrentQuestion = 0;
+    if (LevelPos[L] < static_cast<quint32>(LevelCounts[L])) {
+        CurrentQuestion = first(L) + static_cast<int>(LevelPos[L]);
+        const TVopros &question = *Questions[CurrentQuestion];
+        QuestionLabel->setText(question.Text);
+        if (Asking == 0) {
+            TabControl1->insertControl(QuestionLabel);
+            BitBtn1->setText(QStringLiteral("Next >"));
+            Asking = 1;
+        } else if (FirstShow == 0) {
+            takeOffShownQuestion();
+        }
+        // Boxes go on first and in option order, so that keyboard focus follows the options.
+        for (int k = 0; k < question.Count; ++k) {
+            OptionBoxes[k]->setChecked(GivenAnswers[CurrentQuestion][k] == 1);
+            OptionBoxes[k]->move(OptionBoxLeft, OptionRowTop + OptionRowPitch * k);
+            TabControl1->insertControl(OptionBoxes[k]);
+        }
+        for (int k = 0; k < question.Count; ++k) {
+            OptionLabels[k]->setText(question.Options[k]);
+            OptionLabels[k]->adjustSize();
+            OptionLabels[k]->move(OptionLabelLeft, OptionRowTop + OptionRowPitch * k);
+            TabControl1->insertControl(OptionLabels[k]);
+        }
+        ShownQuestion = CurrentQuestion;
+    } else if (Asking == 1) {
+        BitBtn1->setText(QStringLiteral("Rezult"));
+        Asking = 0;
+        TabControl1->removeControl(QuestionLabel);
+        takeOffShownQuestion();
+    }
+}
+
+void TForm1::BitBtn2Click(QObject *)
+{
+    const int L = CurrentLevel;
+    const TVopros &current = *Questions[CurrentQuestion];
+    for (int k = 0; k < current.Count; ++k)
+        OptionBoxes[k]->setChecked(false);
+    for (int q = first(L); q < first(L) + LevelCounts[L]; ++q)
+        GivenAnswers[q].fill(0);
+    LevelPos[L] = 0;
+    LevelErrors[L] = 0;
+    if (FirstShow == 1)
+        applyFirstShowLayout();
+    MyFun(this);
+    FirstShow = 0;
+}
+
+void TForm1::BitBtn1Click(QObject *)
+{
+    const int L = CurrentLevel;
+    if (Asking == 0) {
+        LevelErrors[L] =
+            scoreLevel(Questions, GivenAnswers, first(L), LevelCounts[L], *Mistakes);
+        Form2->ActivateMy(LevelSize[L], QuestionsPerLevel - LevelErrors[L], LevelNames->at(L),
+                          Mistakes.get());
+        return;
+    }
+    if (FirstShow == 1)
+        applyFirstShowLayout();
+    else
+        ++LevelPos[L];
+    MyFun(this);
+    FirstShow = 0;
+}
+
+void TForm1::BitBtn4Click(QObject *)
+{
+    if (LevelPos[CurrentLevel] > 0) {
+        --LevelPos[CurrentLevel];
+        MyFun(this);
+    }
+}
+
+void TForm1::TabControl1Change(QObject *)
+{
+    CurrentLevel = TabControl1->TabIndex();
+    if (FirstShow == 0)
+        MyFun(this);
+}
+
+void TForm1::Label1Click(QObject *)
+{
+    openLocalPage(QDir(QCoreApplication::applicationDirPath())
+                      .filePath(QStringLiteral("index.html")));
+}

@@ -1,0 +1,97 @@
+#include "forms/Unit2.h"
+
+#include "platform/BarChart.h"
+#include "platform/DesignFont.h"
+#include "platform/ErrorDisplay.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+const QStringList *ReportLines = nullptr;
+TForm2 *Form2 = nullptr;
+
+namespace {
+const QColor Teal(0x00, 0x80, 0x80);
+const QColor Green(0x00, 0x80, 0x00);
+const QColor Red(0xff, 0x00, 0x00);
+} // namespace
+
+TForm2::TForm2(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Series1(nullptr),
+      SaveDialog1(nullptr)
+{
+    setupUi(this);
+
+    QFont formFont(QStringLiteral("MS Sans Serif"));
+    setDesignHeight(formFont, -11);
+    setFont(formFont);
+    setFixedSize(size());
+    QPalette teal = palette();
+    teal.setColor(QPalette::Window, Teal);
+    setPalette(teal);
+    setAutoFillBackground(true);
+    setWindowIcon(QIcon(QStringLiteral(":/assets/lexorin.ico")));
+
+    Series1 = new BarSeries(Chart1);
+    Series1->setSeriesColor(Red);
+    SaveDialog1 = new QFileDialog(this);
+
+    // Every way of closing the window ends the showing through finished(), once per showing.
+    connectHandler(this, &QDialog::finished, this, &TForm2::FormClose);
+    connectHandler(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    connectHandler(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+    connectHandler(BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
+    connectHandler(BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
+}
+
+void TForm2::ActivateMy(int all, int correct, QString levelName, const QStringList *list)
+{
+    ReportLines = list;
+    Chart1->clearTitle();
+    Chart1->addTitleLine(levelName);
+    Series1->addPoint(10, all, QStringLiteral("All"), Green);
+    Series1->addPoint(10, correct, QStringLiteral("Correct"), BarSeries::seriesColorMarker());
+
+    if (const QScreen *desktop = QGuiApplication::primaryScreen())
+        move(desktop->geometry().center() - rect().center());
+    exec();
+}
+
+void TForm2::FormClose(QObject *)
+{
+    Series1->deletePoint(0);
+    Series1->deletePoint(0);
+}
+
+void TForm2::BitBtn1Click(QObject *)
+{
+    close();
+}
+
+void TForm2::BitBtn4Click(QObject *)
+{
+    close();
+}
+
+void TForm2::BitBtn2Click(QObject *)
+{
+}
+
+void TForm2::BitBtn3Click(QObject *)
+{
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}

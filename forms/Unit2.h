@@ -1,0 +1,42 @@
+#pragma once
+
+// The results window: the outcome of one scored level as two bars, "All" and "Correct", under
+// the level's name, with the buttons that print or save the list of mistakes. The test window
+// (Unit1) shows it modally through ActivateMy and hands it its list of mistakes; this window
+// reads that list and never changes or keeps a copy of it.
+
+#include "ui_Unit2.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class BarSeries;
+class QFileDialog;
+
+// The list of mistakes handed in by the latest ActivateMy; it belongs to the test window.
+extern const QStringList *ReportLines;
+
+class TForm2 : public QDialog, public Ui::Form2
+{
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+
+    BarSeries *Series1;
+    QFileDialog *SaveDialog1;
+
+    void ActivateMy(int all, int correct, QString levelName, const QStringList *list);
+
+    void FormClose(QObject *Sender);
+    void BitBtn1Click(QObject *Sender);
+    void BitBtn2Click(QObject *Sender);
+    void BitBtn3Click(QObject *Sender);
+    void BitBtn4Click(QObject *Sender);
+
+protected:
+    // Neither Enter nor Esc closes this window.
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+extern TForm2 *Form2;

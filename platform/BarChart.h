@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QChartView>
+#include <QColor>
+#include <QList>
+#include <QStringList>
+
+class QBarCategoryAxis;
+class QBarSeries;
+class QValueAxis;
+
+// A chart whose title is a list of lines, with one X and one Y axis for the bar series on it.
+class BarChart : public QChartView
+{
+    Q_OBJECT
+
+public:
+    explicit BarChart(QWidget *parent = nullptr);
+
+    void clearTitle();
+    void addTitleLine(const QString &line);
+    QStringList titleLines() const { return lines; }
+
+    QBarCategoryAxis *axisX() const { return xAxis; }
+    QValueAxis *axisY() const { return yAxis; }
+
+private:
+    QStringList lines;
+    QBarCategoryAxis *xAxis;
+    QValueAxis *yAxis;
+};
+
+// Bars on a BarChart. Each bar is a point with an X value, a Y value, a label and a colour. The
+// bars stand at one place on the X axis, labelled with the X value, each drawn over the ones
+// before it in point order (ascending X, equal ones in the order they were added); each shows its
+// label above its top and has a row in the legend with its colour, label and value.
+class BarSeries : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Given as a point's colour, draws that point in the colour of the series.
+    static QColor seriesColorMarker() { return {}; }
+
+    explicit BarSeries(BarChart *chart);
+
+    void setSeriesColor(const QColor &color) { ownColor = color; }
+    QColor seriesColor() const { return ownColor; }
+
+    void addPoint(double x, double y, const QString &label, const QColor &color);
+    void deletePoint(int index);
+
+    int count() const { return points.size(); }
+    double xValue(int index) const { return points.at(index).x; }
+    double yValue(int index) const { return points.at(index).y; }
+    QString label(int index) const { return points.at(index).label; }
+    // The colour the bar is drawn in: its own, or the series colour for the marker.
+    QColor color(int index) const;
+
+private:
+    struct Point
+    {
+        double x;
+        double y;
+        QString label;
+        QColor color;
+        QBarSeries *bar;
+    };
+
+    void rescale();
+
+    BarChart *chart;
+    QColor ownColor = Qt::red;
+    QList<Point> points;
+};

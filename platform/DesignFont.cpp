@@ -1,0 +1,21 @@
+#include "platform/DesignFont.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+void setDesignHeight(QFont &font, int height)
+{
+    if (height < 0) {
+        font.setPixelSize(-height);
+        return;
+    }
+    // The cell grows in proportion to the character height, so one measurement at a large size
+    // gives the ratio for this face.
+    constexpr int probe = 100;
+    QFont measured(font);
+    measured.setPixelSize(probe);
+    const QFontMetricsF metrics(measured);
+    const qreal cell = metrics.ascent() + metrics.descent();
+    font.setPixelSize(std::max(1, static_cast<int>(std::floor(height * probe / cell))));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+// A failure of the platform that a handler does not catch; the standard error display shows its
+// text and the program goes on.
+class PlatformError : public std::runtime_error
+{
+public:
+    explicit PlatformError(const QString &message);
+};
+
+// The application's standard error display: a message box with the failure's text.
+void showError(const QString &message);
+
+// Runs one event handler. Qt leaves an exception that crosses a signal-slot call undefined, so
+// every handler is run through here, which shows what it throws and lets the event loop go on.
+void runHandler(const std::function<void()> &handler);
+
+// Connects a signal to a handler of the design's shape, void Handler(QObject *Sender), through
+// runHandler. The signal's own arguments are not passed on.
+template <typename Sender, typename Signal, typename Owner>
+QMetaObject::Connection connectHandler(Sender *sender, Signal signal, Owner *owner,
+                                       void (Owner::*handler)(QObject *))
+{
+    return QObject::connect(sender, signal, owner, [sender, owner, handler] {
+        runHandler([&] { (owner->*handler)(sender); });
+    });
+}
