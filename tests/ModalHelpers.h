@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <QStringList>
+
+// A modal window runs its own event loop, so a test acts on it from inside that loop: this runs
+// `action` on the first modal window other than `besides` that becomes active. Gives up after
+// about five seconds, leaving the window open so that the test times out visibly rather than
+// passing.
+inline void onNextModal(std::function<void(QWidget *modal)> action, QWidget *besides = nullptr)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    int tries = 0;
+    QObject::connect(timer, &QTimer::timeout, [timer, action, besides, tries]() mutable {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != besides) {
+            timer->deleteLater();
+            timer->stop();
+            action(modal);
+        } else if (++tries > 500) {
+            timer->deleteLater();
+            timer->stop();
+            qWarning("onNextModal: no modal window appeared");
+        }
+    });
+    timer->start();
+}
+
+// Texts of the message boxes that open while `run` runs, each closed as soon as it shows.
+inline QStringList messageBoxesDuring(const std::function<void()> &run)
+{
+    QStringList texts;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&texts] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->close();
+        }
+    });
+    watcher.start();
+    run();
+    return texts;
+}
