@@ -1,0 +1,183 @@
+#include "forms/Unit2.h"
+#include "platform/BarChart.h"
+#include "ModalHelpers.h"
+
+#include <QBarSeries>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+// The results window: a titled pair of bars for one scored level, shown modally, emptied again on
+// every way of closing it.
+class TestResultsWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm2> form;
+    QStringList list{QStringLiteral("a line of the list")};
+
+    struct Seen
+    {
+        bool visible = false;
+        bool modal = false;
+        QPoint centre;
+        QStringList title;
+        QStringList labels;
+        QList<double> values;
+        QList<QColor> colors;
+        int qtSeries = 0;
+    };
+
+    // Shows the window through ActivateMy, records what it shows, then does `close` from inside
+    // its modal loop; the window must close for ActivateMy to return.
+    Seen showAndClose(int all, int correct, const QString &name,
+                      const std::function<void(TForm2 *)> &close)
+    {
+        Seen seen;
+        onNextModal([&](QWidget *modal) {
+            seen.visible = modal == form.get() && form->isVisible();
+            seen.modal = form->isModal();
+            seen.centre = form->geometry().center();
+            seen.title = form->Chart1->titleLines();
+            for (int i = 0; i < form->Series1->count(); ++i) {
+                seen.labels << form->Series1->label(i);
+                seen.values << form->Series1->yValue(i);
+                seen.colors << form->Series1->color(i);
+                QCOMPARE(form->Series1->xValue(i), 10.0);
+            }
+            seen.qtSeries = form->Chart1->chart()->series().size();
+            close(form.get());
+        });
+        form->ActivateMy(all, correct, name, &list);
+        return seen;
+    }
+
+    static void closeWithButton(TForm2 *window, const char *name)
+    {
+        QTest::mouseClick(window->findChild<QPushButton *>(QString::fromLatin1(name)),
+                          Qt::LeftButton);
+    }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm2>();
+        Form2 = form.get();
+    }
+
+    void cleanup() { form.reset(); }
+
+    void storedLayout()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("  Results"));
+        QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(form->size(), QSize(416, 308));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(form->palette().color(QPalette::Window), QColor(0x00, 0x80, 0x80));
+        QCOMPARE(form->font().pixelSize(), 11);
+        QCOMPARE(form->Chart1->geometry(), QRect(8, 8, 400, 250));
+        QCOMPARE(form->Series1->seriesColor(), QColor(Qt::red));
+        const std::pair<const char *, QRect> buttons[] = {
+            {"Back", QRect(32, 272, 75, 25)},
+            {"Print", QRect(120, 272, 75, 25)},
+            {"Save", QRect(208, 272, 75, 25)},
+            {"Close", QRect(296, 272, 75, 25)},
+        };
+        const QPushButton *byOrder[] = {form->BitBtn1, form->BitBtn2, form->BitBtn3,
+                                        form->BitBtn4};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(byOrder[i]->text(), QString::fromLatin1(buttons[i].first));
+            QCOMPARE(byOrder[i]->geometry(), buttons[i].second);
+            QVERIFY(!byOrder[i]->isDefault() && !byOrder[i]->autoDefault());
+        }
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->Series1->count(), 0);
+    }
+
+    void showsTheLevelAsTwoBars()
+    {
+        const Seen seen = showAndClose(30, 24, QStringLiteral("Basic Level"),
+                                       [](TForm2 *w) { closeWithButton(w, "BitBtn4"); });
+        QVERIFY(seen.visible);
+        QVERIFY(seen.modal);
+        QCOMPARE(seen.centre, QGuiApplication::primaryScreen()->geometry().center());
+        QCOMPARE(seen.title, QStringList{"Basic Level"});
+        QCOMPARE(seen.labels, (QStringList{"All", "Correct"}));
+        QCOMPARE(seen.values, (QList<double>{30, 24}));
+        QCOMPARE(seen.colors, (QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::red)}));
+        QCOMPARE(seen.qtSeries, 2);
+        QCOMPARE(ReportLines, &list);
+    }
+
+    void everyShowingStartsAfresh()
+    {
+        showAndClose(30, 30, QStringLiteral("Basic Level"),
+                     [](TForm2 *w) { closeWithButton(w, "BitBtn1"); });
+        const Seen second = showAndClose(30, 0, QStringLiteral("Advanced Level"),
+                                         [](TForm2 *w) { closeWithButton(w, "BitBtn1"); });
+        QCOMPARE(second.title, QStringList{"Advanced Level"});
+        QCOMPARE(second.values, (QList<double>{30, 0}));
+        QCOMPARE(second.qtSeries, 2);
+    }
+
+    void everyWayOfClosingEmptiesTheChart_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Back") << "BitBtn1";
+        QTest::newRow("Close") << "BitBtn4";
+        QTest::newRow("window manager") << "window";
+    }
+
+    void everyWayOfClosingEmptiesTheChart()
+    {
+        QFETCH(QString, way);
+        QPointer<TForm2> window = form.get();
+        showAndClose(30, 12, QStringLiteral("Intermediate Level"), [way](TForm2 *w) {
+            if (way == QLatin1String("window"))
+                w->windowHandle()->close();
+            else
+                closeWithButton(w, qPrintable(way));
+        });
+        QVERIFY(window);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->Series1->count(), 0);
+        QVERIFY(form->Chart1->chart()->series().isEmpty());
+        QCOMPARE(ReportLines, &list);
+    }
+
+    void enterAndEscapeDoNotClose_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
+    void enterAndEscapeDoNotClose()
+    {
+        QFETCH(int, key);
+        bool stillOpen = false;
+        int barsWhileOpen = 0;
+        showAndClose(30, 5, QStringLiteral("Basic Level"), [&](TForm2 *w) {
+            for (QWidget *focus : {static_cast<QWidget *>(w), static_cast<QWidget *>(w->BitBtn2),
+                                   static_cast<QWidget *>(w->BitBtn4)}) {
+                focus->setFocus();
+                QTest::keyClick(focus, Qt::Key(key));
+            }
+            stillOpen = w->isVisible();
+            barsWhileOpen = w->Series1->count();
+            closeWithButton(w, "BitBtn4");
+        });
+        QVERIFY(stillOpen);
+        QCOMPARE(barsWhileOpen, 2);
+    }
+};
+
+QTEST_MAIN(TestResultsWindow)
+#include "tst_resultswindow.moc"
