@@ -5,8 +5,8 @@
 #include <QList>
 #include <QStringList>
 
-class QBarCategoryAxis;
-class QBarSeries;
+class QAreaSeries;
+class QScatterSeries;
 class QValueAxis;
 
 // A chart whose title is a list of lines, with one X and one Y axis for the bar series on it.
@@ -21,19 +21,20 @@ public:
     void addTitleLine(const QString &line);
     QStringList titleLines() const { return lines; }
 
-    QBarCategoryAxis *axisX() const { return xAxis; }
+    QValueAxis *axisX() const { return xAxis; }
     QValueAxis *axisY() const { return yAxis; }
 
 private:
     QStringList lines;
-    QBarCategoryAxis *xAxis;
+    QValueAxis *xAxis;
     QValueAxis *yAxis;
 };
 
-// Bars on a BarChart. Each bar is a point with an X value, a Y value, a label and a colour. The
-// bars stand at one place on the X axis, labelled with the X value, each drawn over the ones
-// before it in point order (ascending X, equal ones in the order they were added); each shows its
-// label above its top and has a row in the legend with its colour, label and value.
+// Bars on a BarChart. Each bar is a point with an X value, a Y value, a label and a colour; it
+// stands at its X value, from 0 up to its Y value, with its label above its top and a row in the
+// legend with its colour, label and value. Bars at the same X value overlap, each drawn over the
+// ones before it in point order (ascending X, equal ones in the order they were added); their
+// labels stand side by side so that bars of equal height keep readable marks.
 class BarSeries : public QObject
 {
     Q_OBJECT
@@ -64,7 +65,8 @@ private:
         double y;
         QString label;
         QColor color;
-        QBarSeries *bar;
+        QAreaSeries *bar;
+        QScatterSeries *mark;
     };
 
     void rescale();

@@ -2,7 +2,7 @@
 #include "platform/BarChart.h"
 #include "ModalHelpers.h"
 
-#include <QBarSeries>
+#include <QAreaSeries>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -31,7 +31,7 @@ private:
         QStringList labels;
         QList<double> values;
         QList<QColor> colors;
-        int qtSeries = 0;
+        int bars = 0; // as drawn on the chart
     };
 
     // Shows the window through ActivateMy, records what it shows, then does `close` from inside
@@ -51,7 +51,8 @@ private:
                 seen.colors << form->Series1->color(i);
                 QCOMPARE(form->Series1->xValue(i), 10.0);
             }
-            seen.qtSeries = form->Chart1->chart()->series().size();
+            for (QAbstractSeries *series : form->Chart1->chart()->series())
+                seen.bars += qobject_cast<QAreaSeries *>(series) ? 1 : 0;
             close(form.get());
         });
         form->ActivateMy(all, correct, name, &list);
@@ -111,7 +112,7 @@ private slots:
         QCOMPARE(seen.labels, (QStringList{"All", "Correct"}));
         QCOMPARE(seen.values, (QList<double>{30, 24}));
         QCOMPARE(seen.colors, (QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::red)}));
-        QCOMPARE(seen.qtSeries, 2);
+        QCOMPARE(seen.bars, 2);
         QCOMPARE(ReportLines, &list);
     }
 
@@ -123,7 +124,7 @@ private slots:
                                          [](TForm2 *w) { closeWithButton(w, "BitBtn1"); });
         QCOMPARE(second.title, QStringList{"Advanced Level"});
         QCOMPARE(second.values, (QList<double>{30, 0}));
-        QCOMPARE(second.qtSeries, 2);
+        QCOMPARE(second.bars, 2);
     }
 
     void everyWayOfClosingEmptiesTheChart_data()
