@@ -80,6 +80,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setFontHeight(Label3, -8);
     Label2->setText(Maker::WebAddress);
     Label3->setText(QStringLiteral("tel./fax: ") + Maker::Phone);
+    for (QLabel *label : {Label1, Label2, Label3, Label4})
+        widenToFit(label);
     Label4->hide();
     setWindowIcon(QIcon(QStringLiteral(":/assets/lexorin.ico")));
 

@@ -1,6 +1,7 @@
 #include "platform/DesignFont.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 
 #include <cmath>
 
@@ -18,4 +19,16 @@ void setDesignHeight(QFont &font, int height)
     const QFontMetricsF metrics(measured);
     const qreal cell = metrics.ascent() + metrics.descent();
     font.setPixelSize(std::max(1, static_cast<int>(std::floor(height * probe / cell))));
+}
+
+void widenToFit(QLabel *label)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    if (needed <= label->width())
+        return;
+    const QRect designed = label->geometry();
+    QRect wider(0, designed.top(), needed, designed.height());
+    wider.moveCenter(QPoint(designed.center().x(), designed.center().y()));
+    label->setGeometry(wider);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 }

@@ -102,10 +102,21 @@ private slots:
         QVERIFY(widget);
         QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
         QCOMPARE(widget->parentWidget()->objectName(), parentName);
-        QCOMPARE(widget->geometry(), geometry);
         QCOMPARE(widget->font().pixelSize(), fontPixels);
-        if (auto *label = qobject_cast<QLabel *>(widget); label && !text.isEmpty())
+        if (auto *label = qobject_cast<QLabel *>(widget); label && !text.isEmpty()) {
             QCOMPARE(label->text(), text);
+            // Where the fallback font is wider than the design's, the label grows about its
+            // centre instead of cutting its text.
+            const int needed = label->fontMetrics().horizontalAdvance(text);
+            QVERIFY2(qAbs(label->geometry().center().x() - geometry.center().x()) <= 1,
+                     qPrintable(name));
+            QCOMPARE(label->y(), geometry.y());
+            QCOMPARE(label->height(), geometry.height());
+            QVERIFY(label->width() >= std::max(needed, geometry.width()));
+            QVERIFY(label->width() <= std::max(needed, geometry.width()) + 3);
+        } else {
+            QCOMPARE(widget->geometry(), geometry);
+        }
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             QCOMPARE(button->text(), text);
             QVERIFY(button->icon().isNull());
