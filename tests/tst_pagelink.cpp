@@ -1,0 +1,130 @@
+#include "forms/Unit1.h"
+#include "ModalHelpers.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+// The maker's name at the foot of the test window opens the page beside the executable in the
+// desktop's browser. A stand-in for xdg-open, first on PATH, records what it is asked to open.
+class TestPageLink : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir bin;
+    QString record;
+    QByteArray originalPath;
+    std::unique_ptr<TForm1> form;
+
+    void clickLink() { QTest::mouseClick(form->Label1, Qt::LeftButton); }
+
+    QStringList opened() const
+    {
+        QFile file(record);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    static QString expectedPage()
+    {
+        return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("index.html"));
+    }
+
+    // The part of the test state that a person's answers live in.
+    static QByteArray stateSnapshot()
+    {
+        QByteArray bytes;
+        for (const AnswerRow &row : GivenAnswers)
+            bytes.append(reinterpret_cast<const char *>(row.data()), int(row.size()));
+        for (quint32 pos : LevelPos)
+            bytes += QByteArray::number(pos) + ',';
+        bytes += QByteArray::number(CurrentLevel) + QByteArray::number(FirstShow) +
+                 QByteArray::number(Asking) + QByteArray::number(CurrentQuestion);
+        return bytes;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("The offscreen platform has no desktop services to open a page with; this suite "
+                  "runs under Xvfb (Debian package xvfb).");
+        QVERIFY(bin.isValid());
+        record = bin.filePath(QStringLiteral("opened.txt"));
+        const QString script = bin.filePath(QStringLiteral("launcher/xdg-open"));
+        QVERIFY(QDir().mkpath(bin.filePath(QStringLiteral("launcher"))));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + record.toUtf8() + "'\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        originalPath = qgetenv("PATH");
+    }
+
+    void init()
+    {
+        QFile::remove(record);
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // Some answers, so that a change to them would show.
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(OptionBoxes[1], Qt::LeftButton);
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        qputenv("PATH", originalPath);
+    }
+
+    // First, before any click has found a launcher that the desktop services would keep.
+    void nothingToOpenItWithShowsOneMessage()
+    {
+        // A PATH with no xdg-open at all.
+        qputenv("PATH", bin.filePath(QStringLiteral("empty")).toUtf8());
+        const QByteArray before = stateSnapshot();
+        const QStringList messages = messageBoxesDuring([this] { clickLink(); });
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QDir::toNativeSeparators(expectedPage())),
+                 qPrintable(messages.first()));
+        QCOMPARE(stateSnapshot(), before);
+        QVERIFY(form->isVisible());
+
+        // A later click tries again from the start.
+        qputenv("PATH", bin.filePath(QStringLiteral("launcher")).toUtf8() + ':' + originalPath);
+        QVERIFY(messageBoxesDuring([this] { clickLink(); }).isEmpty());
+        QTRY_COMPARE(opened().size(), 1);
+    }
+
+    void eachClickOpensThePageAnew()
+    {
+        qputenv("PATH", bin.filePath(QStringLiteral("launcher")).toUtf8() + ':' + originalPath);
+        const QByteArray before = stateSnapshot();
+        const QStringList messages = messageBoxesDuring([this] {
+            clickLink();
+            clickLink();
+        });
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+
+        QTRY_COMPARE(opened().size(), 2);
+        for (const QString &url : opened()) {
+            QVERIFY2(url.startsWith(QLatin1String("file:///")), qPrintable(url));
+            QCOMPARE(QUrl(url).toLocalFile(), expectedPage());
+        }
+        QCOMPARE(stateSnapshot(), before);
+    }
+};
+
+QTEST_MAIN(TestPageLink)
+#include "tst_pagelink.moc"
