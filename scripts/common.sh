@@ -9,6 +9,9 @@ LEXORIN_BUILD=${LEXORIN_BUILD:-$LEXORIN_ROOT/build}
 LEXORIN_BUILD_PACKAGES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
     fonts-dejavu-core cmake g++ make)
 
+# What the tests need beyond that: a virtual display for the suites that need a real one.
+LEXORIN_TEST_PACKAGES=(xvfb xauth)
+
 # Installs the named Debian packages that are not installed yet.
 ensure_packages() {
     local missing=() pkg
@@ -38,10 +41,10 @@ ensure_packages() {
         }
 }
 
-# Configures once, then builds incrementally.
+# Configures (again, so that tools installed since are found) and builds incrementally.
 build_lexorin() {
-    if [ ! -f "$LEXORIN_BUILD/CMakeCache.txt" ]; then
-        cmake -S "$LEXORIN_ROOT" -B "$LEXORIN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
-    fi
+    local type=()
+    [ -f "$LEXORIN_BUILD/CMakeCache.txt" ] || type=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    cmake -S "$LEXORIN_ROOT" -B "$LEXORIN_BUILD" "${type[@]}" >/dev/null || exit 1
     cmake --build "$LEXORIN_BUILD" -j "$(nproc)" || exit 1
 }

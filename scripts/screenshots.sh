@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the real program on a virtual X display, at scale 1 and 2,
+# clicking through it with xdotool as a person would.
+set -eu
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick
+build_lexorin
+
+docs="$LEXORIN_ROOT/docs"
+mkdir -p "$docs"
+display=:97
+screen_w=1600
+screen_h=1200
+
+for scale in 1 2; do
+    Xvfb "$display" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    sleep 1
+    DISPLAY=$display QT_SCALE_FACTOR=$scale "$LEXORIN_BUILD/app/lexorin" >/dev/null 2>&1 &
+    app=$!
+    sleep 2
+
+    # Clicks a point given in the test window's own coordinates; with no window manager the
+    # window sits exactly where it was placed, at 130, 74.
+    click() {
+        DISPLAY=$display xdotool mousemove $(((130 + $1) * scale)) $(((74 + $2) * scale)) click 1
+        sleep 0.15
+    }
+    shoot_test_window() {
+        DISPLAY=$display import -window root \
+            -crop "$((554 * scale))x$((401 * scale))+$((130 * scale))+$((74 * scale))" +repage "$1"
+    }
+
+    suffix=""
+    [ "$scale" = 1 ] || suffix="@${scale}x"
+    shoot_test_window "$docs/test-window-intro$suffix.png"
+
+    click 133 340          # Start
+    for _ in $(seq 12); do
+        click 325 340      # Next >
+    done
+    click 190 180          # tick the first option of question 13
+    click 190 260          # and its fifth
+    shoot_test_window "$docs/test-window-question$suffix.png"
+
+    # The rest of the level: tick each question's first option and move on.
+    for _ in $(seq 18); do
+        click 325 340
+        click 190 180
+    done
+    click 325 340          # past the last question
+    click 325 340          # Rezult
+    sleep 0.5
+    w=$((416 * scale))
+    h=$((308 * scale))
+    DISPLAY=$display import -window root \
+        -crop "${w}x${h}+$(((screen_w - w) / 2))+$(((screen_h - h) / 2))" +repage \
+        "$docs/results-window$suffix.png"
+
+    kill "$app" "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+done
+echo "Screenshots written to $docs"
