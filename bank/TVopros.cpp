@@ -47,9 +47,9 @@ void FillQuestion(TVopros &q, const char *stem, const char *option1, quint8 flag
                   const char *option2, quint8 flag2, const char *option3, quint8 flag3,
                   const char *option4, quint8 flag4, const char *option5, quint8 flag5)
 {
-    fill(q, stem,
-         {{option1, flag1}, {option2, flag2}, {option3, flag3}, {option4, flag4},
-          {option5, flag5}});
+    fill(
+        q, stem,
+        {{option1, flag1}, {option2, flag2}, {option3, flag3}, {option4, flag4}, {option5, flag5}});
 }
 
 void FillQuestion(TVopros &q, const char *stem, const char *option1, quint8 flag1,
@@ -58,6 +58,10 @@ void FillQuestion(TVopros &q, const char *stem, const char *option1, quint8 flag
                   const char *option6, quint8 flag6)
 {
     fill(q, stem,
-         {{option1, flag1}, {option2, flag2}, {option3, flag3}, {option4, flag4},
-          {option5, flag5}, {option6, flag6}});
+         {{option1, flag1},
+          {option2, flag2},
+          {option3, flag3},
+          {option4, flag4},
+          {option5, flag5},
+          {option6, flag6}});
 }

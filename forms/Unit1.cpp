@@ -97,9 +97,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     LevelErrors.fill(0);
 
     Mistakes = std::make_unique<QStringList>();
-    LevelNames = std::make_unique<QStringList>(QStringList{
-        QStringLiteral("Basic Level"), QStringLiteral("Pre-Intermediate Level"),
-        QStringLiteral("Intermediate Level"), QStringLiteral("Advanced Level")});
+    LevelNames = std::make_unique<QStringList>(
+        QStringList{QStringLiteral("Basic Level"), QStringLiteral("Pre-Intermediate Level"),
+                    QStringLiteral("Intermediate Level"), QStringLiteral("Advanced Level")});
     TabControl1->setTabs(*LevelNames);
 
     QuestionLabel = new QLabel(this);
@@ -241,8 +241,7 @@ void TForm1::BitBtn1Click(QObject *)
 {
     const int L = CurrentLevel;
     if (Asking == 0) {
-        LevelErrors[L] =
-            scoreLevel(Questions, GivenAnswers, first(L), LevelCounts[L], *Mistakes);
+        LevelErrors[L] = scoreLevel(Questions, GivenAnswers, first(L), LevelCounts[L], *Mistakes);
         Form2->ActivateMy(LevelSize[L], QuestionsPerLevel - LevelErrors[L], LevelNames->at(L),
                           Mistakes.get());
         return;
@@ -272,6 +271,6 @@ void TForm1::TabControl1Change(QObject *)
 
 void TForm1::Label1Click(QObject *)
 {
-    openLocalPage(QDir(QCoreApplication::applicationDirPath())
-                      .filePath(QStringLiteral("index.html")));
+    openLocalPage(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("index.html")));
 }

@@ -45,9 +45,7 @@ void BarChart::addTitleLine(const QString &line)
     chart()->setTitle(lines.join(QLatin1Char('\n')));
 }
 
-BarSeries::BarSeries(BarChart *chart) : QObject(chart), chart(chart)
-{
-}
+BarSeries::BarSeries(BarChart *chart) : QObject(chart), chart(chart) {}
 
 QColor BarSeries::color(int index) const
 {
@@ -91,8 +89,8 @@ void BarSeries::addPoint(double x, double y, const QString &label, const QColor 
                                      [](double value, const Point &p) { return value < p.x; });
     points.insert(at, Point{x, y, label, colour, bar, mark});
 
-    for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(bar),
-                                    static_cast<QAbstractSeries *>(mark)}) {
+    for (QAbstractSeries *series :
+         {static_cast<QAbstractSeries *>(bar), static_cast<QAbstractSeries *>(mark)}) {
         chart->chart()->addSeries(series);
         series->attachAxis(chart->axisX());
         series->attachAxis(chart->axisY());
@@ -105,8 +103,8 @@ void BarSeries::addPoint(double x, double y, const QString &label, const QColor 
 void BarSeries::deletePoint(int index)
 {
     const Point point = points.takeAt(index);
-    for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(point.bar),
-                                    static_cast<QAbstractSeries *>(point.mark)}) {
+    for (QAbstractSeries *series :
+         {static_cast<QAbstractSeries *>(point.bar), static_cast<QAbstractSeries *>(point.mark)}) {
         chart->chart()->removeSeries(series);
         delete series;
     }

@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-PlatformError::PlatformError(const QString &message) : std::runtime_error(message.toStdString())
-{
-}
+PlatformError::PlatformError(const QString &message) : std::runtime_error(message.toStdString()) {}
 
 void showError(const QString &message)
 {

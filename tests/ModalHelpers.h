@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
 #include <QStringList>
+#include <functional>
 
 // A modal window runs its own event loop, so a test acts on it from inside that loop: this runs
 // `action` on the first modal window other than `besides` that becomes active. Gives up after

@@ -1,6 +1,6 @@
+#include "ModalHelpers.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
-#include "ModalHelpers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -95,8 +95,7 @@ private:
                               !OptionBoxes[k]->isVisible() || !OptionLabels[k]->isVisible()))
                     return {};
             }
-            return FirstShow == 0 && Asking == 1 ? QStringLiteral("question %1").arg(i)
-                                                 : QString();
+            return FirstShow == 0 && Asking == 1 ? QStringLiteral("question %1").arg(i) : QString();
         }
         return {};
     }
@@ -146,30 +145,63 @@ private slots:
         QTest::addColumn<int>("level");
 
         const QString basicDone = throughLevel(0);
-        QTest::newRow("intro: Start") << "" << "S" << "question 0" << 0;
-        QTest::newRow("intro: Next") << "" << "N" << "question 0" << 0;
-        QTest::newRow("intro: Back") << "" << "B" << "intro" << 0;
-        QTest::newRow("intro: tab") << "" << "3" << "intro" << 3;
-        QTest::newRow("intro, Advanced: Start") << "3" << "S" << "question 90" << 3;
-        QTest::newRow("intro, Advanced: Next") << "3" << "N" << "question 90" << 3;
+        QTest::newRow("intro: Start") << ""
+                                      << "S"
+                                      << "question 0" << 0;
+        QTest::newRow("intro: Next") << ""
+                                     << "N"
+                                     << "question 0" << 0;
+        QTest::newRow("intro: Back") << ""
+                                     << "B"
+                                     << "intro" << 0;
+        QTest::newRow("intro: tab") << ""
+                                    << "3"
+                                    << "intro" << 3;
+        QTest::newRow("intro, Advanced: Start") << "3"
+                                                << "S"
+                                                << "question 90" << 3;
+        QTest::newRow("intro, Advanced: Next") << "3"
+                                               << "N"
+                                               << "question 90" << 3;
 
-        QTest::newRow("question: Start") << "SNN" << "S" << "question 0" << 0;
-        QTest::newRow("question: Next") << "SNN" << "N" << "question 3" << 0;
-        QTest::newRow("question: Back") << "SNN" << "B" << "question 1" << 0;
-        QTest::newRow("first question: Back") << "S" << "B" << "question 0" << 0;
-        QTest::newRow("last question: Next") << "S" + QString(29, 'N') << "N" << "result" << 0;
-        QTest::newRow("question: tab to a new level") << "SNN" << "1" << "question 30" << 1;
-        QTest::newRow("question: tab back to where it was") << "SNN1N" << "0" << "question 2" << 0;
-        QTest::newRow("question: tab to a level stepped through")
-            << throughLevel(1) + "0S" << "1" << "result" << 1;
+        QTest::newRow("question: Start") << "SNN"
+                                         << "S"
+                                         << "question 0" << 0;
+        QTest::newRow("question: Next") << "SNN"
+                                        << "N"
+                                        << "question 3" << 0;
+        QTest::newRow("question: Back") << "SNN"
+                                        << "B"
+                                        << "question 1" << 0;
+        QTest::newRow("first question: Back") << "S"
+                                              << "B"
+                                              << "question 0" << 0;
+        QTest::newRow("last question: Next") << "S" + QString(29, 'N') << "N"
+                                             << "result" << 0;
+        QTest::newRow("question: tab to a new level") << "SNN"
+                                                      << "1"
+                                                      << "question 30" << 1;
+        QTest::newRow("question: tab back to where it was") << "SNN1N"
+                                                            << "0"
+                                                            << "question 2" << 0;
+        QTest::newRow("question: tab to a level stepped through") << throughLevel(1) + "0S"
+                                                                  << "1"
+                                                                  << "result" << 1;
 
-        QTest::newRow("result: Start") << basicDone << "S" << "question 0" << 0;
-        QTest::newRow("result: Rezult") << basicDone << "N" << "result" << 0;
-        QTest::newRow("result: Back") << basicDone << "B" << "question 29" << 0;
-        QTest::newRow("result, Back: Next") << basicDone + "B" << "N" << "result" << 0;
-        QTest::newRow("result: tab to a new level") << basicDone << "2" << "question 60" << 2;
+        QTest::newRow("result: Start") << basicDone << "S"
+                                       << "question 0" << 0;
+        QTest::newRow("result: Rezult") << basicDone << "N"
+                                        << "result" << 0;
+        QTest::newRow("result: Back") << basicDone << "B"
+                                      << "question 29" << 0;
+        QTest::newRow("result, Back: Next") << basicDone + "B"
+                                            << "N"
+                                            << "result" << 0;
+        QTest::newRow("result: tab to a new level") << basicDone << "2"
+                                                    << "question 60" << 2;
         QTest::newRow("result: tab to a level stepped through")
-            << throughLevel(1) + throughLevel(0) << "1" << "result" << 1;
+            << throughLevel(1) + throughLevel(0) << "1"
+            << "result" << 1;
     }
 
     void eventsByState()

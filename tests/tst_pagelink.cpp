@@ -1,5 +1,5 @@
-#include "forms/Unit1.h"
 #include "ModalHelpers.h"
+#include "forms/Unit1.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -14,8 +14,7 @@ private:
     const LevelTable levelCounts = {30, 30, 30, 30};
 
     // Items by a property, as "value:count" pairs in ascending order of the value.
-    template <typename Property>
-    QString histogram(int level, Property property) const
+    template <typename Property> QString histogram(int level, Property property) const
     {
         std::map<int, int> counts;
         const int first = firstQuestionOf(levelCounts, level);
@@ -94,10 +93,14 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("byOptions");
         QTest::addColumn<QString>("byCorrect");
-        QTest::newRow("Basic") << 0 << "3:16 4:11 5:3" << "1:23 2:7";
-        QTest::newRow("Pre-Intermediate") << 1 << "4:30" << "1:28 2:2";
-        QTest::newRow("Intermediate") << 2 << "2:2 3:16 4:12" << "1:21 2:8 3:1";
-        QTest::newRow("Advanced") << 3 << "2:8 3:9 4:11 6:2" << "1:19 2:10 5:1";
+        QTest::newRow("Basic") << 0 << "3:16 4:11 5:3"
+                               << "1:23 2:7";
+        QTest::newRow("Pre-Intermediate") << 1 << "4:30"
+                                          << "1:28 2:2";
+        QTest::newRow("Intermediate") << 2 << "2:2 3:16 4:12"
+                                      << "1:21 2:8 3:1";
+        QTest::newRow("Advanced") << 3 << "2:8 3:9 4:11 6:2"
+                                  << "1:19 2:10 5:1";
     }
 
     void shapeOfEachLevel()
@@ -238,14 +241,15 @@ private slots:
                             << QStringList{"think, likes", "am thinking, is liking",
                                            "think, is liking", "am thinking, likes"}
                             << QList<int>{1, 0, 0, 0};
-        QTest::newRow("70") << 70 << "I ... smoke." << QStringList{"-(=nothing)", "use to", "used to"}
+        QTest::newRow("70") << 70 << "I ... smoke."
+                            << QStringList{"-(=nothing)", "use to", "used to"}
                             << QList<int>{1, 0, 1};
         QTest::newRow("91") << 91 << "My family ... thinking of moving to Birmingham."
                             << QStringList{"is", "are"} << QList<int>{1, 1};
         QTest::newRow("110") << 110 << "Which of these sentences are correct\nin spoken English ?"
-                             << QStringList{"Car's running badly.", "Seen Peter ?",
+                             << QStringList{"Car's running badly.",      "Seen Peter ?",
                                             "Can't come in here, sorry", "Careful what you say.",
-                                            "Lost my glasses.", "Have heard of her."}
+                                            "Lost my glasses.",          "Have heard of her."}
                              << QList<int>{1, 1, 1, 1, 1, 0};
     }
 

@@ -1,6 +1,6 @@
+#include "ModalHelpers.h"
 #include "forms/Unit2.h"
 #include "platform/BarChart.h"
-#include "ModalHelpers.h"
 
 #include <QAreaSeries>
 #include <QGuiApplication>
@@ -90,8 +90,7 @@ private slots:
             {"Save", QRect(208, 272, 75, 25)},
             {"Close", QRect(296, 272, 75, 25)},
         };
-        const QPushButton *byOrder[] = {form->BitBtn1, form->BitBtn2, form->BitBtn3,
-                                        form->BitBtn4};
+        const QPushButton *byOrder[] = {form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn4};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(byOrder[i]->text(), QString::fromLatin1(buttons[i].first));
             QCOMPARE(byOrder[i]->geometry(), buttons[i].second);

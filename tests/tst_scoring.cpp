@@ -1,8 +1,8 @@
+#include "ModalHelpers.h"
 #include "forms/MistakeList.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "platform/BarChart.h"
-#include "ModalHelpers.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -93,13 +93,14 @@ private slots:
                            "13.  C.A.:    /babies/    The plural of car is cars. \n"
                            "Which of these are correct plurals ?",
                            "      G.A.:  /journeys/   ", " "};
-        QTest::newRow("22, two gaps") << 22 << QByteArray() << QList<int>{0, 0, 0, 1}
-                                      << QStringList{"22.  C.A.:  I    /think, likes/    she ... you.",
-                                                     "      G.A.:  /am thinking, likes/   ", " "};
+        QTest::newRow("22, two gaps")
+            << 22 << QByteArray() << QList<int>{0, 0, 0, 1}
+            << QStringList{"22.  C.A.:  I    /think, likes/    she ... you.",
+                           "      G.A.:  /am thinking, likes/   ", " "};
         QStringList spoken;
-        for (const char *option : {"Car's running badly.", "Seen Peter ?",
-                                   "Can't come in here, sorry", "Careful what you say.",
-                                   "Lost my glasses."})
+        for (const char *option :
+             {"Car's running badly.", "Seen Peter ?", "Can't come in here, sorry",
+              "Careful what you say.", "Lost my glasses."})
             spoken << QStringLiteral("110.  C.A.:   /%1/     Which of these sentences are correct\n"
                                      "in spoken English ?")
                           .arg(QString::fromLatin1(option));
@@ -109,25 +110,25 @@ private slots:
 
         // Without a gap the option goes in front of the stem, one place later from number 11 on;
         // the given answers' label gains a blank at the same number.
-        QTest::newRow("10, no gap") << 10 << QByteArray("Which are animals ?")
-                                    << QList<int>{1, 1, 0}
-                                    << QStringList{"10.  C.A.:   /cat/     Which are animals ?",
-                                                   "10.  C.A.:   /dog/     Which are animals ?",
-                                                   "     G.A.:  /cat/   /run/   ", " "};
-        QTest::newRow("11, no gap") << 11 << QByteArray("Which are animals ?")
-                                    << QList<int>{0, 0, 1}
-                                    << QStringList{"11.  C.A.:    /cat/    Which are animals ?",
-                                                   "11.  C.A.:    /dog/    Which are animals ?",
-                                                   "      G.A.:  /dog/   ", " "};
-        QTest::newRow("100, no gap") << 100 << QByteArray("Which are animals ?")
-                                     << QList<int>{1, 0, 0}
-                                     << QStringList{"100.  C.A.:   /cat/     Which are animals ?",
-                                                    "100.  C.A.:   /dog/     Which are animals ?",
-                                                    "      G.A.:  /cat/   ", " "};
+        QTest::newRow("10, no gap")
+            << 10 << QByteArray("Which are animals ?") << QList<int>{1, 1, 0}
+            << QStringList{"10.  C.A.:   /cat/     Which are animals ?",
+                           "10.  C.A.:   /dog/     Which are animals ?",
+                           "     G.A.:  /cat/   /run/   ", " "};
+        QTest::newRow("11, no gap")
+            << 11 << QByteArray("Which are animals ?") << QList<int>{0, 0, 1}
+            << QStringList{"11.  C.A.:    /cat/    Which are animals ?",
+                           "11.  C.A.:    /dog/    Which are animals ?", "      G.A.:  /dog/   ",
+                           " "};
+        QTest::newRow("100, no gap")
+            << 100 << QByteArray("Which are animals ?") << QList<int>{1, 0, 0}
+            << QStringList{"100.  C.A.:   /cat/     Which are animals ?",
+                           "100.  C.A.:   /dog/     Which are animals ?", "      G.A.:  /cat/   ",
+                           " "};
         QTest::newRow("stem ending with the gap")
             << 1 << QByteArray("My pet is a ...") << QList<int>{0, 1, 0}
-            << QStringList{"1.  C.A.:  My pet is a    /cat/   ", "1.  C.A.:  My pet is a    /dog/   ",
-                           "     G.A.:  /run/   ", " "};
+            << QStringList{"1.  C.A.:  My pet is a    /cat/   ",
+                           "1.  C.A.:  My pet is a    /dog/   ", "     G.A.:  /run/   ", " "};
     }
 
     void entryOfAWrongQuestion()
@@ -229,9 +230,12 @@ private slots:
         const QStringList expected =
             header() +
             QStringList{"2.  C.A.:  I like    /- (=nothing)/    small animals.",
-                        "2.  C.A.:  I like    /all/    small animals.", "     G.A.:  ", " ",
+                        "2.  C.A.:  I like    /all/    small animals.",
+                        "     G.A.:  ",
+                        " ",
                         "6.  C.A.:     /What/    is your phone number ?",
-                        "     G.A.:  /Which/   /How/   ", " "} +
+                        "     G.A.:  /Which/   /How/   ",
+                        " "} +
             footer();
         for (int press = 0; press < 2; ++press) {
             QStringList title, labels, lines;

@@ -63,29 +63,38 @@ private slots:
 
         const QString form = QStringLiteral("Form1");
         const QString tabs = QStringLiteral("TabControl1");
-        QTest::newRow("TabControl1") << "TabControl1" << "TabStrip" << form
-                                     << QRect(0, 0, 553, 313) << QString() << 11;
-        QTest::newRow("Image1") << "Image1" << "QLabel" << tabs << QRect(103, 32, 346, 260)
-                                << QString() << 11;
-        QTest::newRow("Label4") << "Label4" << "QLabel" << tabs << QRect(112, 40, 320, 13)
+        QTest::newRow("TabControl1")
+            << "TabControl1"
+            << "TabStrip" << form << QRect(0, 0, 553, 313) << QString() << 11;
+        QTest::newRow("Image1") << "Image1"
+                                << "QLabel" << tabs << QRect(103, 32, 346, 260) << QString() << 11;
+        QTest::newRow("Label4") << "Label4"
+                                << "QLabel" << tabs << QRect(112, 40, 320, 13)
                                 << "Choose the correct answer(s). One or more answers may be "
                                    "correct."
                                 << 11;
-        QTest::newRow("BitBtn2") << "BitBtn2" << "QPushButton" << form << QRect(96, 328, 75, 25)
-                                 << "Start" << 11;
-        QTest::newRow("BitBtn4") << "BitBtn4" << "QPushButton" << form << QRect(192, 328, 75, 25)
-                                 << "< Back" << 11;
-        QTest::newRow("BitBtn1") << "BitBtn1" << "QPushButton" << form << QRect(288, 328, 75, 25)
-                                 << "Next >" << 11;
-        QTest::newRow("BitBtn3") << "BitBtn3" << "QPushButton" << form << QRect(384, 328, 75, 25)
-                                 << "Exit" << 11;
-        QTest::newRow("Panel1") << "Panel1" << "QFrame" << form << QRect(0, 360, 553, 9)
-                                << QString() << 11;
-        QTest::newRow("Label1") << "Label1" << "QLabel" << form << QRect(160, 376, 232, 13)
-                                << "Quillmere" << 11;
-        QTest::newRow("Label2") << "Label2" << "QLabel" << form << QRect(24, 384, 104, 13)
-                                << Maker::WebAddress << 9;
-        QTest::newRow("Label3") << "Label3" << "QLabel" << form << QRect(416, 384, 114, 13)
+        QTest::newRow("BitBtn2") << "BitBtn2"
+                                 << "QPushButton" << form << QRect(96, 328, 75, 25) << "Start"
+                                 << 11;
+        QTest::newRow("BitBtn4") << "BitBtn4"
+                                 << "QPushButton" << form << QRect(192, 328, 75, 25) << "< Back"
+                                 << 11;
+        QTest::newRow("BitBtn1") << "BitBtn1"
+                                 << "QPushButton" << form << QRect(288, 328, 75, 25) << "Next >"
+                                 << 11;
+        QTest::newRow("BitBtn3") << "BitBtn3"
+                                 << "QPushButton" << form << QRect(384, 328, 75, 25) << "Exit"
+                                 << 11;
+        QTest::newRow("Panel1") << "Panel1"
+                                << "QFrame" << form << QRect(0, 360, 553, 9) << QString() << 11;
+        QTest::newRow("Label1") << "Label1"
+                                << "QLabel" << form << QRect(160, 376, 232, 13) << "Quillmere"
+                                << 11;
+        QTest::newRow("Label2") << "Label2"
+                                << "QLabel" << form << QRect(24, 384, 104, 13) << Maker::WebAddress
+                                << 9;
+        QTest::newRow("Label3") << "Label3"
+                                << "QLabel" << form << QRect(416, 384, 114, 13)
                                 << "tel./fax: " + Maker::Phone << 8;
     }
 
