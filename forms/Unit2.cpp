@@ -1,8 +1,10 @@
 #include "forms/Unit2.h"
 
+#include "forms/ReportOutput.h"
 #include "platform/BarChart.h"
 #include "platform/DesignFont.h"
 #include "platform/ErrorDisplay.h"
+#include "platform/PrintJob.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -77,10 +79,31 @@ void TForm2::BitBtn4Click(QObject *)
 
 void TForm2::BitBtn2Click(QObject *)
 {
+    const std::unique_ptr<PrintJob> job = openPrintJob();
+    printReport(*ReportLines, *job);
 }
 
 void TForm2::BitBtn3Click(QObject *)
 {
+    // Qt's own dialog on every desktop: some native ones match "*.txt" by case and would hide
+    // files named *.TXT.
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setNameFilter(tr("Text files (*.txt)"));
+    SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
+    if (!lastSaveName.isEmpty())
+        SaveDialog1->selectFile(lastSaveName);
+    if (SaveDialog1->exec() != QDialog::Accepted)
+        return;
+
+    lastSaveName = SaveDialog1->selectedFiles().value(0);
+    saveReportFile(*ReportLines, lastSaveName);
+}
+
+std::unique_ptr<PrintJob> TForm2::openPrintJob()
+{
+    return std::make_unique<DefaultPrinterJob>(ReportPage::DotsPerInch, ReportPage::LinePitch);
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event)

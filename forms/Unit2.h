@@ -3,14 +3,19 @@
 // The results window: the outcome of one scored level as two bars, "All" and "Correct", under
 // the level's name, with the buttons that print or save the list of mistakes. The test window
 // (Unit1) shows it modally through ActivateMy and hands it its list of mistakes; this window
-// reads that list and never changes or keeps a copy of it.
+// reads that list and never changes or keeps a copy of it. ReportOutput turns the list into
+// printed rows and pages or into the bytes of a text file; printing goes through a PrintJob
+// (platform/), which a test replaces through openPrintJob to record the job.
 
 #include "ui_Unit2.h"
 
 #include <QDialog>
 #include <QStringList>
 
+#include <memory>
+
 class BarSeries;
+class PrintJob;
 class QFileDialog;
 
 // The list of mistakes handed in by the latest ActivateMy; it belongs to the test window.
@@ -37,6 +42,14 @@ public:
 protected:
     // Neither Enter nor Esc closes this window.
     void keyPressEvent(QKeyEvent *event) override;
+
+    // "Print" prints through this job; the default printer is a side effect that a test records
+    // instead, through a subclass.
+    virtual std::unique_ptr<PrintJob> openPrintJob();
+
+private:
+    // The name confirmed at the last save, offered again at the next one.
+    QString lastSaveName;
 };
 
 extern TForm2 *Form2;

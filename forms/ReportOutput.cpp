@@ -1,0 +1,63 @@
+#include "forms/ReportOutput.h"
+
+#include "platform/ErrorDisplay.h"
+#include "platform/PrintJob.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QStringEncoder>
+
+void printReport(const QStringList &lines, PrintJob &job)
+{
+    job.setDocumentName(QStringLiteral("Test"));
+    job.begin();
+    int row = 0;
+    for (const QString &line : lines) {
+        if (row >= ReportPage::LinesPerPage) {
+            job.newPage();
+            row = 0;
+        }
+        job.drawText(ReportPage::Left, ReportPage::Top + ReportPage::LinePitch * row, line);
+        ++row;
+    }
+    job.end();
+}
+
+QByteArray reportFileBytes(const QStringList &lines)
+{
+    QStringEncoder toCodePage("windows-1251");
+    // Without the code page the bytes would silently be something else.
+    if (!toCodePage.isValid()) {
+        throw PlatformError(QCoreApplication::translate(
+            "ReportOutput", "This system cannot write text in code page 1251."));
+    }
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += toCodePage.encode(line);
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+void saveReportFile(const QStringList &lines, const QString &fileName)
+{
+    const QByteArray bytes = reportFileBytes(lines);
+    // QSaveFile writes beside the old file and only replaces it once everything is written, so a
+    // failure leaves the old file as it was.
+    QSaveFile file(fileName);
+    // Unbuffered: a buffered QFileDevice drops what a short write leaves over and still commits,
+    // so each write here goes straight to the disk and the rest is written again until it is all
+    // there or the disk says why not.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const qint64 now = file.write(bytes.constData() + done, bytes.size() - done);
+        written = now > 0;
+        done += now;
+    }
+    if (!written || !file.commit()) {
+        throw PlatformError(QCoreApplication::translate(
+                                "ReportOutput", "The list of mistakes could not be saved as %1: %2")
+                                .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    }
+}

@@ -1,0 +1,86 @@
+#include "platform/PrintJob.h"
+
+#include "platform/ErrorDisplay.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PrintJob", text);
+}
+
+// Ten points is what a typewriter printed at six lines an inch; smaller only when the installed
+// font's line is taller than the pitch at that size.
+QFont fontFitting(QPaintDevice *device, qreal lineHeight)
+{
+    QFont font;
+    font.setPointSizeF(10);
+    while (QFontMetricsF(font, device).height() > lineHeight && font.pointSizeF() > 1)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
+} // namespace
+
+DefaultPrinterJob::DefaultPrinterJob(int dotsPerInch, int lineHeight)
+    : dotsPerInch(dotsPerInch), lineHeight(lineHeight)
+{}
+
+DefaultPrinterJob::~DefaultPrinterJob() = default;
+
+void DefaultPrinterJob::setDocumentName(const QString &name)
+{
+    documentName = name;
+}
+
+void DefaultPrinterJob::begin()
+{
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        throw PlatformError(tr("No printer is installed."));
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull())
+        throw PlatformError(tr("No printer is set as the default printer."));
+    printerName = target.printerName();
+    // CUPS reports a printer that was stopped, by hand or after a failure, as being in error.
+    if (target.state() == QPrinter::Error) {
+        throw PlatformError(
+            tr("The printer \"%1\" is stopped or reports an error, so it cannot take the job.")
+                .arg(printerName));
+    }
+
+    printer = std::make_unique<QPrinter>(target, QPrinter::HighResolution);
+    printer->setResolution(dotsPerInch);
+    printer->setDocName(documentName);
+    if (!painter.begin(printer.get())) {
+        throw PlatformError(
+            tr("The printer \"%1\" could not start the print job.").arg(printerName));
+    }
+    painter.setFont(fontFitting(printer.get(), lineHeight));
+}
+
+void DefaultPrinterJob::newPage()
+{
+    if (!printer->newPage())
+        throw PlatformError(tr("The printer \"%1\" could not start a new page.").arg(printerName));
+}
+
+void DefaultPrinterJob::drawText(int x, int y, const QString &text)
+{
+    // Drawn as it is, a line feed would show as a box: it prints as the blank it stands for.
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    // The painter places text by its baseline; the point given is the text's top-left corner.
+    painter.drawText(QPointF(x, y + painter.fontMetrics().ascent()), line);
+}
+
+void DefaultPrinterJob::end()
+{
+    if (!painter.end()) {
+        throw PlatformError(
+            tr("The printer \"%1\" could not finish the print job.").arg(printerName));
+    }
+}
