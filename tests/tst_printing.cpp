@@ -1,0 +1,198 @@
+#include "ModalHelpers.h"
+
+#include "forms/Unit2.h"
+#include "platform/PrintJob.h"
+
+#include <QPrinterInfo>
+#include <QTest>
+
+#include <deque>
+
+namespace {
+
+struct DrawnText
+{
+    int x;
+    int y;
+    QString text;
+};
+
+// Everything a print job was asked to do, in order.
+struct JobRecord
+{
+    QStringList calls;             // "name <document name>", "begin", "page", "end"
+    QString nameAtBegin;           // the document name when the job started
+    QList<QList<DrawnText>> pages; // what was drawn, page by page
+};
+
+class RecordingJob : public PrintJob
+{
+public:
+    explicit RecordingJob(JobRecord &record) : record(record) {}
+
+    void setDocumentName(const QString &name) override
+    {
+        record.calls << QStringLiteral("name ") + name;
+        documentName = name;
+    }
+    void begin() override
+    {
+        record.calls << QStringLiteral("begin");
+        record.nameAtBegin = documentName;
+        record.pages.append(QList<DrawnText>());
+    }
+    void newPage() override
+    {
+        record.calls << QStringLiteral("page");
+        record.pages.append(QList<DrawnText>());
+    }
+    void drawText(int x, int y, const QString &text) override
+    {
+        record.pages.last().append({x, y, text});
+    }
+    void end() override { record.calls << QStringLiteral("end"); }
+
+private:
+    JobRecord &record;
+    QString documentName;
+};
+
+// The results window with its printer replaced by a recorder: one record per "Print" press.
+class RecordingResultsWindow : public TForm2
+{
+public:
+    std::deque<JobRecord> jobs; // a deque keeps each record where its job points
+
+protected:
+    std::unique_ptr<PrintJob> openPrintJob() override
+    {
+        jobs.emplace_back();
+        return std::make_unique<RecordingJob>(jobs.back());
+    }
+};
+
+QStringList numberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    return lines;
+}
+
+// Shows `window` through ActivateMy with `lines`, presses "Print" from inside its modal loop and
+// closes it with "Close". Returns the texts of the message boxes that "Print" opened and whether
+// the window was still open after them.
+QStringList pressPrint(TForm2 &window, const QStringList &lines, bool *stayedOpen = nullptr)
+{
+    QStringList messages;
+    onNextModal([&](QWidget *) {
+        messages = messageBoxesDuring([&] { QTest::mouseClick(window.BitBtn2, Qt::LeftButton); });
+        if (stayedOpen)
+            *stayedOpen = window.isVisible();
+        QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
+    });
+    window.ActivateMy(30, 27, QStringLiteral("Basic Level"), &lines);
+    return messages;
+}
+
+} // namespace
+
+class TestPrinting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // This suite never reaches a real printer: CUPS is pointed at a server that does not
+        // exist, which to the program is a machine without printers. The real printer has a
+        // suite of its own.
+        qputenv("CUPS_SERVER", "/nonexistent/lexorin-no-cups.sock");
+    }
+
+    void pagesAndPoints_data()
+    {
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<QList<int>>("linesPerPage");
+
+        QTest::newRow("empty list: one empty page") << 0 << QList<int>{0};
+        QTest::newRow("one line") << 1 << QList<int>{1};
+        QTest::newRow("56 lines: one full page") << 56 << QList<int>{56};
+        QTest::newRow("57 lines: the last alone on page 2") << 57 << QList<int>{56, 1};
+        QTest::newRow("112 lines: two full pages, no third") << 112 << QList<int>{56, 56};
+        QTest::newRow("113 lines") << 113 << QList<int>{56, 56, 1};
+    }
+
+    void pagesAndPoints()
+    {
+        QFETCH(int, lineCount);
+        QFETCH(QList<int>, linesPerPage);
+
+        RecordingResultsWindow window;
+        const QStringList lines = numberedLines(lineCount);
+        QVERIFY(pressPrint(window, lines).isEmpty());
+
+        QCOMPARE(window.jobs.size(), size_t(1));
+        const JobRecord &job = window.jobs.front();
+        QCOMPARE(job.nameAtBegin, QStringLiteral("Test"));
+        QCOMPARE(job.calls.first(), QStringLiteral("name Test"));
+        QCOMPARE(job.calls.last(), QStringLiteral("end"));
+        QCOMPARE(job.calls.count(QStringLiteral("begin")), 1);
+        QCOMPARE(job.calls.count(QStringLiteral("page")), linesPerPage.size() - 1);
+
+        QCOMPARE(job.pages.size(), linesPerPage.size());
+        int next = 0;
+        for (int page = 0; page < job.pages.size(); ++page) {
+            const QList<DrawnText> &drawn = job.pages[page];
+            QCOMPARE(drawn.size(), linesPerPage[page]);
+            for (int row = 0; row < drawn.size(); ++row) {
+                QCOMPARE(drawn[row].text, lines[next++]);
+                QCOMPARE(drawn[row].x, 800);
+                QCOMPARE(drawn[row].y, 200 + 100 * row);
+            }
+        }
+        QCOMPARE(next, lineCount);
+    }
+
+    void pageEdges()
+    {
+        RecordingResultsWindow window;
+        pressPrint(window, numberedLines(57));
+        QCOMPARE(window.jobs.size(), size_t(1));
+        const QList<QList<DrawnText>> &pages = window.jobs.front().pages;
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages[0].first().y, 200);
+        QCOMPARE(pages[0].last().y, 5700);
+        QCOMPARE(pages[0].last().text, QStringLiteral("line 56"));
+        QCOMPARE(pages[1].first().y, 200);
+        QCOMPARE(pages[1].first().text, QStringLiteral("line 57"));
+    }
+
+    void linesAreDrawnAsTheyStand()
+    {
+        const QStringList lines = {QStringLiteral("   Разработчик программы: "), QString(),
+                                   QStringLiteral("two\nparts"), QStringLiteral("x").repeated(300)};
+        RecordingResultsWindow window;
+        pressPrint(window, lines);
+        QCOMPARE(window.jobs.size(), size_t(1));
+        QStringList drawn;
+        for (const DrawnText &text : window.jobs.front().pages.value(0))
+            drawn << text.text;
+        QCOMPARE(drawn, lines);
+    }
+
+    void noPrinterIsReportedAndTheWindowStaysOpen()
+    {
+        QVERIFY2(QPrinterInfo::availablePrinterNames().isEmpty(),
+                 "this suite expects to see no printer at all");
+
+        TForm2 window;
+        bool stayedOpen = false;
+        const QStringList messages = pressPrint(window, numberedLines(3), &stayedOpen);
+        QCOMPARE(messages, QStringList{QStringLiteral("No printer is installed.")});
+        QVERIFY(stayedOpen);
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
