@@ -1,0 +1,336 @@
+#include "ModalHelpers.h"
+
+#include "forms/Maker.h"
+#include "forms/MistakeList.h"
+#include "forms/Unit2.h"
+
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// What the person saw and did in one press of "Save".
+struct SaveRun
+{
+    QString offeredName; // the file the dialog offered when it opened; empty for none
+    QStringList nameFilters;
+    QString defaultSuffix;
+    QStringList messages; // message boxes that "Save" opened
+    bool stayedOpen = false;
+};
+
+using Answer = std::function<void(QFileDialog *)>;
+
+// Types a name (a bare name, or a whole path) into the dialog and presses its "Save".
+Answer choose(const QString &name)
+{
+    return [name](QFileDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                              ->button(QDialogButtonBox::Save),
+                          Qt::LeftButton);
+    };
+}
+
+// Types a name into the dialog and cancels.
+Answer typeAndCancel(const QString &name)
+{
+    return [name](QFileDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+        dialog->reject();
+    };
+}
+
+// Shows `window` with `lines` through ActivateMy, presses "Save" from inside its modal loop,
+// answers the file dialog with `answer` from inside the dialog's own loop, then closes the window.
+SaveRun pressSave(TForm2 &window, const QStringList &lines, const Answer &answer)
+{
+    SaveRun run;
+    onNextModal([&](QWidget *) {
+        onNextModal(
+            [&](QWidget *modal) {
+                auto *dialog = qobject_cast<QFileDialog *>(modal);
+                if (!dialog) {
+                    run.messages << QStringLiteral("not the file dialog: ") +
+                                        modal->metaObject()->className();
+                    modal->close();
+                    return;
+                }
+                const QString typed =
+                    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+                if (!typed.isEmpty())
+                    run.offeredName = dialog->directory().filePath(typed);
+                run.nameFilters = dialog->nameFilters();
+                run.defaultSuffix = dialog->defaultSuffix();
+                answer(dialog);
+                // A dialog that did not take the answer would otherwise wait for a person.
+                if (dialog->isVisible()) {
+                    run.messages << QStringLiteral("the file dialog stayed open");
+                    dialog->reject();
+                }
+            },
+            &window);
+        run.messages +=
+            messageBoxesDuring([&] { QTest::mouseClick(window.BitBtn3, Qt::LeftButton); });
+        run.stayedOpen = window.isVisible();
+        QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
+    });
+    window.ActivateMy(30, 25, QStringLiteral("Basic Level"), &lines);
+    return run;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const QStringList someLines = {QStringLiteral("first line"), QStringLiteral("second line")};
+
+// The ways a save can fail to be written.
+enum class Failure
+{
+    FolderGone,     // the chosen folder was removed
+    NoFilesAllowed, // a folder where nobody, root included, may create a file
+    ReadOnlyFolder, // a folder without write permission holding the old file
+    DiskRefuses     // the disk takes the first bytes and refuses the rest
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Failure)
+
+class TestSaving : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savedBytes_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("a, a blank, bc")
+            << QStringList{"a", " ", "bc"} << QByteArray("\x61\x0A\x20\x0A\x62\x63\x0A", 7);
+        QTest::newRow("empty list") << QStringList{} << QByteArray();
+        QTest::newRow("one empty line") << QStringList{QString()} << QByteArray("\x0A");
+        QTest::newRow("empty lines between")
+            << QStringList{"x", "", "", "y"} << QByteArray("x\n\n\ny\n");
+        // "Разработчик программы: " in code page 1251, one byte a letter.
+        QTest::newRow("Cyrillic footer line")
+            << QStringList{mistakesFooter().at(1)}
+            << QByteArray(9, ' ') +
+                   QByteArray::fromHex("d0e0e7f0e0e1eef2f7e8ea20eff0eee3f0e0ececfb3a20") +
+                   Maker::Name.toLatin1() + '\n';
+    }
+
+    void savedBytes()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, bytes);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("mistakes.txt"));
+        TForm2 window;
+        const SaveRun run = pressSave(window, lines, choose(path));
+        QCOMPARE(run.messages, QStringList());
+        QCOMPARE(contentsOf(path).toHex(' '), bytes.toHex(' '));
+    }
+
+    void typedNameGetsTheTextExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+
+        QTest::newRow("bare name") << "report"
+                                   << "report.txt";
+        QTest::newRow(".txt") << "report.txt"
+                              << "report.txt";
+        QTest::newRow(".TXT") << "REPORT.TXT"
+                              << "REPORT.TXT";
+    }
+
+    void typedNameGetsTheTextExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+
+        QTemporaryDir folder;
+        TForm2 window;
+        const SaveRun run = pressSave(window, someLines, choose(folder.filePath(typed)));
+        QCOMPARE(run.messages, QStringList());
+        QCOMPARE(run.defaultSuffix, QStringLiteral("txt"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
+    }
+
+    void dialogListsTextFilesOfEitherCase()
+    {
+        QTemporaryDir folder;
+        for (const char *name : {"lower.txt", "UPPER.TXT", "other.doc", "notes.text"})
+            QVERIFY(writeFile(folder.filePath(QString::fromLatin1(name)), "x"));
+
+        QStringList listed;
+        TForm2 window;
+        const SaveRun run = pressSave(window, someLines, [&](QFileDialog *dialog) {
+            dialog->setDirectory(folder.path());
+            auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+            const auto names = [&] {
+                QStringList shown;
+                const QModelIndex root = view->rootIndex();
+                for (int row = 0; row < view->model()->rowCount(root); ++row)
+                    shown << view->model()->index(row, 0, root).data().toString();
+                shown.sort();
+                return shown;
+            };
+            // The folder is read in the background; wait until its files show.
+            if (!QTest::qWaitFor([&] { return !names().isEmpty(); }, 5000))
+                qWarning("the dialog listed nothing");
+            QTest::qWait(100);
+            listed = names();
+            dialog->reject();
+        });
+
+        QCOMPARE(run.nameFilters, QStringList{QStringLiteral("Text files (*.txt)")});
+        QCOMPARE(listed, (QStringList{"UPPER.TXT", "lower.txt"}));
+    }
+
+    void replacesAnExistingFileWhole()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("old.txt"));
+        QVERIFY(writeFile(path, QByteArray(5000, 'o')));
+
+        TForm2 window;
+        const SaveRun run = pressSave(window, {QStringLiteral("new")}, choose(path));
+        // No question about replacing it either: it would have shown as a message box.
+        QCOMPARE(run.messages, QStringList());
+        QCOMPARE(contentsOf(path), QByteArray("new\n"));
+    }
+
+    void offersTheLastConfirmedName()
+    {
+        QTemporaryDir folder;
+        const QString first = folder.filePath(QStringLiteral("first.txt"));
+        const QString second = folder.filePath(QStringLiteral("second.txt"));
+        TForm2 window;
+
+        QCOMPARE(pressSave(window, someLines, choose(first)).offeredName, QString());
+        QCOMPARE(pressSave(window, someLines, choose(second)).offeredName, first);
+        QCOMPARE(pressSave(window, someLines, typeAndCancel(QStringLiteral("third"))).offeredName,
+                 second);
+        // The cancelled name is not remembered.
+        QCOMPARE(pressSave(window, someLines, typeAndCancel(QString())).offeredName, second);
+    }
+
+    void cancelLeavesEveryFileUntouched()
+    {
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("saved.txt"));
+        TForm2 window;
+        QVERIFY(pressSave(window, someLines, choose(saved)).messages.isEmpty());
+        const QByteArray before = contentsOf(saved);
+        const QDateTime modified = QFileInfo(saved).lastModified();
+
+        const SaveRun run = pressSave(window, {QStringLiteral("other")},
+                                      typeAndCancel(QStringLiteral("saved.txt")));
+        QCOMPARE(run.offeredName, saved);
+        QCOMPARE(run.messages, QStringList());
+        QCOMPARE(contentsOf(saved), before);
+        QCOMPARE(QFileInfo(saved).lastModified(), modified);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"saved.txt"});
+    }
+
+    void failedSaveIsShownAndHarmsNothing_data()
+    {
+        QTest::addColumn<Failure>("failure");
+
+        QTest::newRow("folder that is gone") << Failure::FolderGone;
+        QTest::newRow("folder nobody may write in") << Failure::NoFilesAllowed;
+        QTest::newRow("read-only folder with the old file") << Failure::ReadOnlyFolder;
+        QTest::newRow("disk refuses part way, old file there") << Failure::DiskRefuses;
+    }
+
+    void failedSaveIsShownAndHarmsNothing()
+    {
+        QFETCH(Failure, failure);
+
+        QTemporaryDir folder;
+        QString path = folder.filePath(QStringLiteral("mistakes.txt"));
+        const QByteArray old("the old list\n");
+        bool hasOld = true;
+        QStringList lines = someLines;
+
+        switch (failure) {
+        case Failure::FolderGone:
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gone")));
+            QVERIFY(QDir(folder.filePath(QStringLiteral("gone"))).removeRecursively());
+            path = folder.filePath(QStringLiteral("gone/mistakes.txt"));
+            hasOld = false;
+            break;
+        case Failure::NoFilesAllowed:
+            // The kernel's process folder takes no new files from anyone.
+            path = QStringLiteral("/proc/lexorin-mistakes.txt");
+            hasOld = false;
+            break;
+        case Failure::ReadOnlyFolder:
+            if (geteuid() == 0)
+                QSKIP("Root writes into a folder whatever its permission bits say; the /proc "
+                      "row and the refusing disk stand in for a folder that cannot be written.");
+            QVERIFY(writeFile(path, old));
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+            break;
+        case Failure::DiskRefuses:
+            QVERIFY(writeFile(path, old));
+            // More bytes than the disk will take below.
+            for (int i = 0; i < 50; ++i)
+                lines << QStringLiteral("line %1").arg(i);
+            break;
+        }
+        const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files);
+
+        // A limit on the size of any file this process writes refuses the save part way, as a full
+        // disk would; it binds root too. The signal it raises is ignored, so write() reports it.
+        rlimit unlimited{};
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        if (failure == Failure::DiskRefuses) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = unlimited;
+            small.rlim_cur = 64;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        TForm2 window;
+        const SaveRun run = pressSave(window, lines, choose(path));
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(run.messages.size(), 1);
+        QVERIFY2(run.messages.first().contains(QDir::toNativeSeparators(path)),
+                 qPrintable(run.messages.first()));
+        QVERIFY(run.stayedOpen);
+        if (hasOld)
+            QCOMPARE(contentsOf(path), old);
+        else
+            QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), filesBefore);
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("gone"))));
+    }
+};
+
+QTEST_MAIN(TestSaving)
+#include "tst_saving.moc"
