@@ -4,7 +4,7 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/test-printer.sh"
 
-ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}"
+ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}" "${LEXORIN_TEST_PACKAGES[@]}"
 build_lexorin
 
 # The printing test prints on a real CUPS printer; whatever is set up for it is undone on the way
