@@ -21,8 +21,7 @@ const QColor Red(0xff, 0x00, 0x00);
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Series1(nullptr),
-      SaveDialog1(nullptr)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Series1(nullptr), SaveDialog1(nullptr)
 {
     setupUi(this);
 
