@@ -4,6 +4,7 @@
 #include "forms/MistakeList.h"
 #include "forms/Unit2.h"
 #include "platform/DesignFont.h"
+#include "platform/DesignedWindow.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/PageOpener.h"
 
@@ -62,13 +63,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
 
-    // The layout is drawn for "MS Sans Serif" at pixel heights; where that face is missing the
-    // platform's fallback stands in at the same heights.
-    QFont formFont(QStringLiteral("MS Sans Serif"));
-    setDesignHeight(formFont, -11);
-    setFont(formFont);
+    applyDesignedWindow(this);
     move(130, 74);
-    setFixedSize(size());
     QPalette linkPalette = Label1->palette();
     linkPalette.setColor(QPalette::WindowText, Qt::blue);
     Label1->setPalette(linkPalette);
@@ -83,7 +79,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     for (QLabel *label : {Label1, Label2, Label3, Label4})
         widenToFit(label);
     Label4->hide();
-    setWindowIcon(QIcon(QStringLiteral(":/assets/lexorin.ico")));
 
     FirstShow = 1;
     Asking = 1;

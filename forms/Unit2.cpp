@@ -2,7 +2,7 @@
 
 #include "forms/ReportOutput.h"
 #include "platform/BarChart.h"
-#include "platform/DesignFont.h"
+#include "platform/DesignedWindow.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/PrintJob.h"
 
@@ -25,15 +25,11 @@ TForm2::TForm2(QWidget *parent)
 {
     setupUi(this);
 
-    QFont formFont(QStringLiteral("MS Sans Serif"));
-    setDesignHeight(formFont, -11);
-    setFont(formFont);
-    setFixedSize(size());
+    applyDesignedWindow(this);
     QPalette teal = palette();
     teal.setColor(QPalette::Window, Teal);
     setPalette(teal);
     setAutoFillBackground(true);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/lexorin.ico")));
 
     Series1 = new BarSeries(Chart1);
     Series1->setSeriesColor(Red);
