@@ -41,12 +41,14 @@ void fillFromItem(TVopros &q, const BuiltInQuestion &item)
 
 } // namespace
 
+const LevelTable LevelCounts = {kQuestionsPerLevel, kQuestionsPerLevel, kQuestionsPerLevel,
+                                kQuestionsPerLevel};
+
 void BuildQuestionBank(QuestionTable &questions, const LevelTable &levelCounts)
 {
-    // Counters of eight bits are plenty for 120 records.
-    quint8 index = 0;
-    for (quint8 level = 0; level < kLevelCount; ++level) {
-        for (quint8 n = 0; n < levelCounts[level]; ++n)
+    int index = 0;
+    for (int level = 0; level < kLevelCount; ++level) {
+        for (int n = 0; n < levelCounts[level]; ++n)
             questions[index++] = std::make_unique<TVopros>();
     }
     for (int i = 0; i < kBankSize; ++i)

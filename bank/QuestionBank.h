@@ -6,10 +6,16 @@
 #include <memory>
 
 constexpr int kLevelCount = 4;
-constexpr int kBankSize = 120;
+// Every level has this many questions, and every level is scored out of it.
+constexpr int kQuestionsPerLevel = 30;
+constexpr int kBankSize = kLevelCount * kQuestionsPerLevel;
 constexpr int kMaxOptions = 6;
 
 using LevelTable = std::array<qint32, kLevelCount>;
+
+// The number of questions of each level, in level order; a level's run of the bank starts where
+// the runs of the levels before it end, so every loop over a level takes its bounds from here.
+extern const LevelTable LevelCounts;
 using QuestionTable = std::array<std::unique_ptr<TVopros>, kBankSize>;
 
 // The ticks of one question, 1 for a ticked option and 0 otherwise; places at or beyond the

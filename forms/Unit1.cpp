@@ -1,12 +1,12 @@
 #include "forms/Unit1.h"
 
 #include "forms/Maker.h"
-#include "forms/MistakeList.h"
 #include "forms/Unit2.h"
 #include "platform/DesignFont.h"
 #include "platform/DesignedWindow.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/PageOpener.h"
+#include "report/MistakeList.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-const LevelTable LevelCounts = {30, 30, 30, 30};
 LevelTable LevelSize;
 QuestionTable Questions;
 AnswerTable GivenAnswers;
@@ -36,9 +35,6 @@ std::array<QCheckBox *, kMaxOptions> OptionBoxes;
 TForm1 *Form1 = nullptr;
 
 namespace {
-
-// Every level scores out of this many questions.
-constexpr int QuestionsPerLevel = 30;
 
 constexpr int OptionBoxLeft = 180;
 constexpr int OptionLabelLeft = 220;
@@ -237,7 +233,7 @@ void TForm1::BitBtn1Click(QObject *)
     const int L = CurrentLevel;
     if (Asking == 0) {
         LevelErrors[L] = scoreLevel(Questions, GivenAnswers, first(L), LevelCounts[L], *Mistakes);
-        Form2->ActivateMy(LevelSize[L], QuestionsPerLevel - LevelErrors[L], LevelNames->at(L),
+        Form2->ActivateMy(LevelSize[L], kQuestionsPerLevel - LevelErrors[L], LevelNames->at(L),
                           Mistakes.get());
         return;
     }

@@ -20,7 +20,6 @@ class QCheckBox;
 class QLabel;
 
 // The test state, shared by the handlers of the one test window and living as long as the program.
-extern const LevelTable LevelCounts;
 extern LevelTable LevelSize;
 extern QuestionTable Questions;
 extern AnswerTable GivenAnswers;

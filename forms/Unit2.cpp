@@ -1,10 +1,10 @@
 #include "forms/Unit2.h"
 
-#include "forms/ReportOutput.h"
 #include "platform/BarChart.h"
 #include "platform/DesignedWindow.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/PrintJob.h"
+#include "report/ReportOutput.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -58,8 +58,9 @@ void TForm2::ActivateMy(int all, int correct, QString levelName, const QStringLi
 
 void TForm2::FormClose(QObject *)
 {
-    Series1->deletePoint(0);
-    Series1->deletePoint(0);
+    // Whatever this showing put up goes, so the next showing starts from an empty chart.
+    while (Series1->count() > 0)
+        Series1->deletePoint(0);
 }
 
 void TForm2::BitBtn1Click(QObject *)

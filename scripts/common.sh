@@ -43,8 +43,12 @@ ensure_packages() {
 
 # Configures (again, so that tools installed since are found) and builds incrementally.
 build_lexorin() {
-    local type=()
-    [ -f "$LEXORIN_BUILD/CMakeCache.txt" ] || type=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-    cmake -S "$LEXORIN_ROOT" -B "$LEXORIN_BUILD" "${type[@]}" >/dev/null || exit 1
+    local options=()
+    [ -f "$LEXORIN_BUILD/CMakeCache.txt" ] || options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    # In CI a new warning fails the build; on a developer's machine it stays a warning.
+    if [ "${CI:-}" = true ]; then
+        options+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+    fi
+    cmake -S "$LEXORIN_ROOT" -B "$LEXORIN_BUILD" "${options[@]}" >/dev/null || exit 1
     cmake --build "$LEXORIN_BUILD" -j "$(nproc)" || exit 1
 }

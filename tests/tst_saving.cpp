@@ -1,8 +1,8 @@
 #include "ModalHelpers.h"
 
 #include "forms/Maker.h"
-#include "forms/MistakeList.h"
 #include "forms/Unit2.h"
+#include "report/MistakeList.h"
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>

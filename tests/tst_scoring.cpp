@@ -1,8 +1,8 @@
 #include "ModalHelpers.h"
-#include "forms/MistakeList.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "platform/BarChart.h"
+#include "report/MistakeList.h"
 
 #include <QCheckBox>
 #include <QPushButton>

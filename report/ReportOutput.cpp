@@ -1,4 +1,4 @@
-#include "forms/ReportOutput.h"
+#include "report/ReportOutput.h"
 
 #include "platform/ErrorDisplay.h"
 #include "platform/PrintJob.h"

@@ -1,4 +1,4 @@
-#include "forms/MistakeList.h"
+#include "report/MistakeList.h"
 
 #include "forms/Maker.h"
 
@@ -11,7 +11,8 @@ QString blanks(int n)
     return QString(n, QLatin1Char(' '));
 }
 
-// Numbers 1 to 10 are one character shorter than the rest in front of "C.A.:" and "G.A.:".
+// The first ten questions (number 10 too, although it has two digits) take the shorter label and
+// the earlier fallback position; every later one takes the longer ones.
 bool isShortNumber(int bankIndex)
 {
     return bankIndex < 10;
