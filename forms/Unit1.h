@@ -4,8 +4,38 @@
 // buttons and the footer; its constructor adds the controls that show one question at a time and
 // builds the question bank. The handlers step through the questions of the selected level and
 // keep the ticks in the test state below; past a level's last question the main button reads
-// "Rezult", and pressing it scores the level (MistakeList) and shows the outcome in the results
-// window (Unit2).
+// "Rezult", and pressing it scores the level (report/MistakeList) and shows the outcome in the
+// results window (Unit2).
+//
+// The names are the layout's own and are kept on purpose, so that the window, its handlers and
+// its state can be read side by side with the layout. What they stand for:
+//
+//   TabControl1   the level tabs and the area under them where a question is shown
+//   BitBtn1       "Next >"; past a level's last question it reads "Rezult" and scores the level
+//   BitBtn2       "Start": clears the selected level and shows its first question
+//   BitBtn3       "Exit"
+//   BitBtn4       "< Back"
+//   Label1        the maker's name as a link: opens index.html beside the program
+//   Label2        the maker's web address
+//   Label3        the maker's telephone and fax number
+//   Label4        the instruction over the questions, shown from the first question on
+//   Image1        the intro picture, collapsed to no height once a question is shown
+//   Panel1        the raised bar between the buttons and the footer
+//   MyFun         shows the question at the selected level's position, or goes to the result
+//                 state when the position has reached the level's end; every handler that moves
+//                 calls it
+//   *Click, TabControl1Change, FormClose   the handlers of those controls and of closing
+//
+// FirstShow and Asking make the window's three states:
+//
+//   FirstShow 1, Asking 1   intro: the picture, no question yet
+//   FirstShow 0, Asking 1   question: the question at LevelPos[CurrentLevel] is on the tab strip
+//   FirstShow 0, Asking 0   result: the level was stepped through; BitBtn1 reads "Rezult"
+//
+// (FirstShow 1 with Asking 0 never happens.) LevelSize is a copy of LevelCounts because it is
+// what the results window is handed as a level's question count, while LevelCounts bounds the
+// loops. Mistakes belongs to this window: the scoring rewrites it and the window frees it when it
+// closes; the results window only reads it, through ReportLines.
 
 #include "bank/QuestionBank.h"
 #include "ui_Unit1.h"

@@ -3,9 +3,22 @@
 // The results window: the outcome of one scored level as two bars, "All" and "Correct", under
 // the level's name, with the buttons that print or save the list of mistakes. The test window
 // (Unit1) shows it modally through ActivateMy and hands it its list of mistakes; this window
-// reads that list and never changes or keeps a copy of it. ReportOutput turns the list into
-// printed rows and pages or into the bytes of a text file; printing goes through a PrintJob
+// reads that list and never changes or keeps a copy of it. ReportOutput (report/) turns the list
+// into printed rows and pages or into the bytes of a text file; printing goes through a PrintJob
 // (platform/), which a test replaces through openPrintJob to record the job.
+//
+// The names are the layout's own and are kept on purpose. What they stand for:
+//
+//   Chart1        the chart; Series1 holds its two bars, "All" (green) and "Correct" (red)
+//   BitBtn1       "Back"   closes the window, as "Close" does
+//   BitBtn2       "Print"  prints the list of mistakes on the default printer
+//   BitBtn3       "Save"   saves it as a text file chosen in SaveDialog1
+//   BitBtn4       "Close"
+//   ActivateMy    fills the chart, keeps the list as ReportLines and shows the window modally
+//   FormClose     runs on every way of closing the window and empties the chart
+//
+// ReportLines only reads the list: it belongs to the test window, which rewrites it at each
+// scoring.
 
 #include "ui_Unit2.h"
 
