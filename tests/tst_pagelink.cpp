@@ -124,6 +124,26 @@ private slots:
         }
         QCOMPARE(stateSnapshot(), before);
     }
+
+    // A press on the link that the user drags away and releases elsewhere is a change of mind.
+    void releasedOutsideTheLinkOpensNothing()
+    {
+        qputenv("PATH", bin.filePath(QStringLiteral("launcher")).toUtf8() + ':' + originalPath);
+        const QPoint inside = form->Label1->rect().center();
+        const QPoint outside(form->Label1->width() + 10, inside.y());
+        const QStringList messages = messageBoxesDuring([&] {
+            QTest::mousePress(form->Label1, Qt::LeftButton, Qt::NoModifier, inside);
+            QTest::mouseRelease(form->Label1, Qt::LeftButton, Qt::NoModifier, outside);
+            // Long enough for a launcher that was started to have written its record.
+            QTest::qWait(300);
+        });
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QVERIFY(opened().isEmpty());
+
+        // The same press released on the link does open it, so the stand-in was there to record.
+        clickLink();
+        QTRY_COMPARE(opened().size(), 1);
+    }
 };
 
 QTEST_MAIN(TestPageLink)
