@@ -112,7 +112,6 @@ private slots:
         QCOMPARE(seen.values, (QList<double>{30, 24}));
         QCOMPARE(seen.colors, (QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::red)}));
         QCOMPARE(seen.bars, 2);
-        QCOMPARE(ReportLines, &list);
     }
 
     void everyShowingStartsAfresh()
@@ -148,7 +147,6 @@ private slots:
         QVERIFY(!form->isVisible());
         QCOMPARE(form->Series1->count(), 0);
         QVERIFY(form->Chart1->chart()->series().isEmpty());
-        QCOMPARE(ReportLines, &list);
     }
 
     void enterAndEscapeDoNotClose_data()

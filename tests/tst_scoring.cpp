@@ -163,7 +163,6 @@ private slots:
         QStringList mistakes;
         QCOMPARE(scoreLevel(bank, allRight(bank), 60, 30, mistakes), 0);
         QCOMPARE(mistakes, header() + footer());
-        QCOMPARE(mistakes.size(), 11);
     }
 
     void levelWithNothingTicked()

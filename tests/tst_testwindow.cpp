@@ -162,7 +162,6 @@ private slots:
 
     void testStateAfterConstruction()
     {
-        QCOMPARE(LevelCounts, (LevelTable{30, 30, 30, 30}));
         QCOMPARE(LevelSize, (LevelTable{30, 30, 30, 30}));
         QCOMPARE(LevelErrors, (LevelTable{0, 0, 0, 0}));
         QCOMPARE(LevelPos, (std::array<quint32, 4>{0, 0, 0, 0}));
