@@ -1,6 +1,4 @@
-#include "ModalHelpers.h"
-#include "forms/Unit1.h"
-#include "forms/Unit2.h"
+#include "WindowFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,8 +15,7 @@ class TestNavigation : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> results;
+    TestWindows windows;
 
     // Plays a script of user actions: S Start, N Next (or Rezult), B Back, 0-3 select that level.
     void play(const QString &script)
@@ -26,18 +23,18 @@ private:
         for (const QChar action : script) {
             switch (action.toLatin1()) {
             case 'S':
-                QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+                QTest::mouseClick(windows.form->BitBtn2, Qt::LeftButton);
                 break;
             case 'N':
-                if (form->BitBtn1->text() == QLatin1String("Rezult"))
+                if (windows.form->BitBtn1->text() == QLatin1String("Rezult"))
                     onNextModal([](QWidget *modal) { modal->close(); });
-                QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+                QTest::mouseClick(windows.form->BitBtn1, Qt::LeftButton);
                 break;
             case 'B':
-                QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+                QTest::mouseClick(windows.form->BitBtn4, Qt::LeftButton);
                 break;
             default: {
-                QTabBar *tabs = form->TabControl1->tabBar();
+                QTabBar *tabs = windows.form->TabControl1->tabBar();
                 QTest::mouseClick(tabs, Qt::LeftButton, {},
                                   tabs->tabRect(action.digitValue()).center());
             }
@@ -54,8 +51,8 @@ private:
     {
         int n = 0;
         for (int k = 0; k < kMaxOptions; ++k) {
-            n += form->TabControl1->holds(OptionBoxes[k]) ? 1 : 0;
-            n += form->TabControl1->holds(OptionLabels[k]) ? 1 : 0;
+            n += windows.form->TabControl1->holds(OptionBoxes[k]) ? 1 : 0;
+            n += windows.form->TabControl1->holds(OptionLabels[k]) ? 1 : 0;
         }
         return n;
     }
@@ -65,20 +62,22 @@ private:
     // matches none of them, or the flags disagree with it.
     QString screen() const
     {
-        const bool asking = form->BitBtn1->text() == QLatin1String("Next >");
-        if (form->Image1->height() == 260 && !form->Label4->isVisible() && asking &&
+        const bool asking = windows.form->BitBtn1->text() == QLatin1String("Next >");
+        if (windows.form->Image1->height() == 260 && !windows.form->Label4->isVisible() && asking &&
             QuestionLabel->text().isEmpty() && optionsOnStrip() == 0)
             return FirstShow == 1 && Asking == 1 ? QStringLiteral("intro") : QString();
-        if (form->Image1->height() != 0 || !form->Label4->isVisible())
+        if (windows.form->Image1->height() != 0 || !windows.form->Label4->isVisible())
             return {};
         if (!asking) {
-            const bool empty = !form->TabControl1->holds(QuestionLabel) && optionsOnStrip() == 0;
-            return empty && form->BitBtn1->text() == QLatin1String("Rezult") && FirstShow == 0 &&
-                           Asking == 0
+            const bool empty =
+                !windows.form->TabControl1->holds(QuestionLabel) && optionsOnStrip() == 0;
+            return empty && windows.form->BitBtn1->text() == QLatin1String("Rezult") &&
+                           FirstShow == 0 && Asking == 0
                        ? QStringLiteral("result")
                        : QString();
         }
-        if (!form->TabControl1->holds(QuestionLabel) || QuestionLabel->size() != QSize(505, 50))
+        if (!windows.form->TabControl1->holds(QuestionLabel) ||
+            QuestionLabel->size() != QSize(505, 50))
             return {};
         for (int i = 0; i < kBankSize; ++i) {
             const TVopros &q = *Questions[i];
@@ -86,8 +85,8 @@ private:
                 continue;
             for (int k = 0; k < kMaxOptions; ++k) {
                 const bool shown = k < q.Count;
-                if (form->TabControl1->holds(OptionBoxes[k]) != shown ||
-                    form->TabControl1->holds(OptionLabels[k]) != shown)
+                if (windows.form->TabControl1->holds(OptionBoxes[k]) != shown ||
+                    windows.form->TabControl1->holds(OptionLabels[k]) != shown)
                     return {};
                 if (shown && (OptionBoxes[k]->pos() != QPoint(180, 170 + 20 * k) ||
                               OptionLabels[k]->pos() != QPoint(220, 170 + 20 * k) ||
@@ -104,7 +103,7 @@ private:
     {
         QList<int> ticks;
         for (QCheckBox *box : OptionBoxes) {
-            if (form->TabControl1->holds(box))
+            if (windows.form->TabControl1->holds(box))
                 ticks << (box->isChecked() ? 1 : 0);
         }
         return ticks;
@@ -121,21 +120,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        results = std::make_unique<TForm2>();
-        Form2 = results.get();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void init() { QVERIFY(windows.open()); }
 
-    void cleanup()
-    {
-        results.reset();
-        form.reset();
-    }
+    void cleanup() { windows.close(); }
 
     void eventsByState_data()
     {
@@ -215,7 +202,7 @@ private slots:
         play(event);
         QCOMPARE(screen(), after);
         QCOMPARE(CurrentLevel, level);
-        QCOMPARE(form->TabControl1->TabIndex(), level);
+        QCOMPARE(windows.form->TabControl1->TabIndex(), level);
         QVERIFY(LevelPos[level] <= quint32(LevelCounts[level]));
     }
 

@@ -1,5 +1,4 @@
-#include "ModalHelpers.h"
-#include "forms/Unit1.h"
+#include "WindowFixture.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -21,9 +20,9 @@ private:
     QTemporaryDir bin;
     QString record;
     QByteArray originalPath;
-    std::unique_ptr<TForm1> form;
+    TestWindows windows;
 
-    void clickLink() { QTest::mouseClick(form->Label1, Qt::LeftButton); }
+    void clickLink() { QTest::mouseClick(windows.form->Label1, Qt::LeftButton); }
 
     QStringList opened() const
     {
@@ -72,19 +71,16 @@ private slots:
     void init()
     {
         QFile::remove(record);
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(windows.open(false));
         // Some answers, so that a change to them would show.
-        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(windows.form->BitBtn2, Qt::LeftButton);
         QTest::mouseClick(OptionBoxes[1], Qt::LeftButton);
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(windows.form->BitBtn1, Qt::LeftButton);
     }
 
     void cleanup()
     {
-        form.reset();
+        windows.close();
         qputenv("PATH", originalPath);
     }
 
@@ -99,7 +95,7 @@ private slots:
         QVERIFY2(messages.first().contains(QDir::toNativeSeparators(expectedPage())),
                  qPrintable(messages.first()));
         QCOMPARE(stateSnapshot(), before);
-        QVERIFY(form->isVisible());
+        QVERIFY(windows.form->isVisible());
 
         // A later click tries again from the start.
         qputenv("PATH", bin.filePath(QStringLiteral("launcher")).toUtf8() + ':' + originalPath);
@@ -129,11 +125,11 @@ private slots:
     void releasedOutsideTheLinkOpensNothing()
     {
         qputenv("PATH", bin.filePath(QStringLiteral("launcher")).toUtf8() + ':' + originalPath);
-        const QPoint inside = form->Label1->rect().center();
-        const QPoint outside(form->Label1->width() + 10, inside.y());
+        const QPoint inside = windows.form->Label1->rect().center();
+        const QPoint outside(windows.form->Label1->width() + 10, inside.y());
         const QStringList messages = messageBoxesDuring([&] {
-            QTest::mousePress(form->Label1, Qt::LeftButton, Qt::NoModifier, inside);
-            QTest::mouseRelease(form->Label1, Qt::LeftButton, Qt::NoModifier, outside);
+            QTest::mousePress(windows.form->Label1, Qt::LeftButton, Qt::NoModifier, inside);
+            QTest::mouseRelease(windows.form->Label1, Qt::LeftButton, Qt::NoModifier, outside);
             // Long enough for a launcher that was started to have written its record.
             QTest::qWait(300);
         });

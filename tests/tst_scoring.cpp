@@ -1,6 +1,4 @@
-#include "ModalHelpers.h"
-#include "forms/Unit1.h"
-#include "forms/Unit2.h"
+#include "WindowFixture.h"
 #include "platform/BarChart.h"
 #include "report/MistakeList.h"
 
@@ -203,12 +201,10 @@ private slots:
     // "Rezult" twice.
     void rezultShowsTheScoredLevel()
     {
-        TForm1 form;
-        Form1 = &form;
-        TForm2 results;
-        Form2 = &results;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TestWindows windows;
+        QVERIFY(windows.open());
+        TForm1 &form = *windows.form;
+        TForm2 &results = *windows.results;
 
         QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
         for (int q = 0; q < 30; ++q) {

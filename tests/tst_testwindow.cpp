@@ -1,5 +1,5 @@
+#include "WindowFixture.h"
 #include "forms/Maker.h"
-#include "forms/Unit1.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,36 +18,26 @@ class TestTestWindow : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    TestWindows windows;
 
     template <typename T> T *control(const char *name) const
     {
-        return form->findChild<T *>(QString::fromLatin1(name));
+        return windows.form->findChild<T *>(QString::fromLatin1(name));
     }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void init() { QVERIFY(windows.open(false)); }
 
-    void cleanup()
-    {
-        form.reset();
-        Form1 = nullptr;
-    }
+    void cleanup() { windows.close(); }
 
     void windowIsPlacedAndFixed()
     {
-        QCOMPARE(form->pos(), QPoint(130, 74));
-        QCOMPARE(form->size(), QSize(554, 401));
-        QCOMPARE(form->minimumSize(), form->maximumSize());
-        QCOMPARE(form->windowTitle(), QStringLiteral("  Lexorin (Quillmere)"));
-        QCOMPARE(form->font().pixelSize(), 11);
-        const QList<QSize> iconSizes = form->windowIcon().availableSizes();
+        QCOMPARE(windows.form->pos(), QPoint(130, 74));
+        QCOMPARE(windows.form->size(), QSize(554, 401));
+        QCOMPARE(windows.form->minimumSize(), windows.form->maximumSize());
+        QCOMPARE(windows.form->windowTitle(), QStringLiteral("  Lexorin (Quillmere)"));
+        QCOMPARE(windows.form->font().pixelSize(), 11);
+        const QList<QSize> iconSizes = windows.form->windowIcon().availableSizes();
         QVERIFY(iconSizes.contains(QSize(32, 32)));
         QVERIFY(iconSizes.contains(QSize(16, 16)));
     }
@@ -107,7 +97,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, fontPixels);
 
-        auto *widget = form->findChild<QWidget *>(name);
+        auto *widget = windows.form->findChild<QWidget *>(name);
         QVERIFY(widget);
         QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
         QCOMPARE(widget->parentWidget()->objectName(), parentName);
@@ -151,7 +141,7 @@ private slots:
     {
         // Start from the tab strip and walk the focus chain: Next, Start, Exit, Back.
         QStringList order;
-        QWidget *w = form->TabControl1->tabBar();
+        QWidget *w = windows.form->TabControl1->tabBar();
         for (int i = 0; i < 100 && order.size() < 4; ++i) {
             w = w->nextInFocusChain();
             if (qobject_cast<QPushButton *>(w))
@@ -181,21 +171,21 @@ private slots:
 
     void introState()
     {
-        QVERIFY(form->Image1->isVisible());
-        QCOMPARE(form->Image1->height(), 260);
-        QCOMPARE(form->Image1->pixmap().size(), QSize(346, 260));
-        QVERIFY(!form->Label4->isVisible());
-        QCOMPARE(form->BitBtn1->text(), QStringLiteral("Next >"));
-        QCOMPARE(form->TabControl1->tabs(), *LevelNames);
-        QCOMPARE(form->TabControl1->TabIndex(), 0);
+        QVERIFY(windows.form->Image1->isVisible());
+        QCOMPARE(windows.form->Image1->height(), 260);
+        QCOMPARE(windows.form->Image1->pixmap().size(), QSize(346, 260));
+        QVERIFY(!windows.form->Label4->isVisible());
+        QCOMPARE(windows.form->BitBtn1->text(), QStringLiteral("Next >"));
+        QCOMPARE(windows.form->TabControl1->tabs(), *LevelNames);
+        QCOMPARE(windows.form->TabControl1->TabIndex(), 0);
 
-        QVERIFY(form->TabControl1->holds(QuestionLabel));
+        QVERIFY(windows.form->TabControl1->holds(QuestionLabel));
         QVERIFY(QuestionLabel->text().isEmpty());
         QCOMPARE(QuestionLabel->pos(), QPoint(20, 100));
         QCOMPARE(QuestionLabel->alignment(), Qt::AlignCenter);
         for (int k = 0; k < kMaxOptions; ++k) {
-            QVERIFY(!form->TabControl1->holds(OptionBoxes[k]));
-            QVERIFY(!form->TabControl1->holds(OptionLabels[k]));
+            QVERIFY(!windows.form->TabControl1->holds(OptionBoxes[k]));
+            QVERIFY(!windows.form->TabControl1->holds(OptionLabels[k]));
             QVERIFY(!OptionBoxes[k]->isVisible());
             QVERIFY(!OptionLabels[k]->isVisible());
         }
@@ -245,11 +235,11 @@ private slots:
         QFETCH(bool, byExit);
         QPointer<QLabel> questionLabel = QuestionLabel;
         // Closing the only window ends the event loop, and with it the program's main().
-        QTimer::singleShot(0, form.get(), [this, byExit] {
+        QTimer::singleShot(0, windows.form.get(), [this, byExit] {
             if (byExit)
-                QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+                QTest::mouseClick(windows.form->BitBtn3, Qt::LeftButton);
             else
-                form->windowHandle()->close();
+                windows.form->windowHandle()->close();
         });
         QTimer giveUp;
         giveUp.setSingleShot(true);
@@ -258,7 +248,7 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QVERIFY(!form->isVisible());
+        QVERIFY(!windows.form->isVisible());
         QVERIFY(!Mistakes);
         QVERIFY(!LevelNames);
         QVERIFY(!questionLabel);

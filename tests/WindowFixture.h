@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ModalHelpers.h"
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+// The program's windows as main() sets them up: the test window shown and taking input, the
+// results window created hidden. Each suite holds one and opens it afresh for every test.
+struct TestWindows
+{
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> results;
+
+    // Returns whether the test window came up on screen; use as QVERIFY(windows.open()).
+    [[nodiscard]] bool open(bool withResultsWindow = true)
+    {
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        if (withResultsWindow) {
+            results = std::make_unique<TForm2>();
+            Form2 = results.get();
+        }
+        form->show();
+        return QTest::qWaitForWindowExposed(form.get());
+    }
+
+    // The results window goes first, as it would when the program ends.
+    void close()
+    {
+        results.reset();
+        Form2 = nullptr;
+        form.reset();
+        Form1 = nullptr;
+    }
+
+    ~TestWindows() { close(); }
+};
+
+// Lines that say where they stand: "line 1", "line 2", ...
+inline QStringList numberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    return lines;
+}
