@@ -130,9 +130,10 @@ private slots:
             QString rest = stem;
             rest.remove(QLatin1String("..."));
             const bool shortGap = rest.contains(QLatin1String(".."));
+            // Two full stops are ordinary text, not a gap marker.
             if (markers == 0)
                 none << i + 1;
-            else if (markers == 2 || (markers == 1 && shortGap))
+            else if (markers == 2)
                 ++two;
             else if (markers == 1)
                 ++one;
