@@ -9,8 +9,9 @@ LEXORIN_BUILD=${LEXORIN_BUILD:-$LEXORIN_ROOT/build}
 LEXORIN_BUILD_PACKAGES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
     fonts-dejavu-core cmake g++ make)
 
-# What the tests need beyond that: a virtual display for the suites that need a real one.
-LEXORIN_TEST_PACKAGES=(xvfb xauth)
+# What the tests need beyond that: a virtual display for the suites that need a real one, and
+# hunspell with the British and American dictionaries for the spelling of the question bank.
+LEXORIN_TEST_PACKAGES=(xvfb xauth pkg-config libhunspell-dev hunspell-en-gb hunspell-en-us)
 
 # Installs the named Debian packages that are not installed yet.
 ensure_packages() {

@@ -130,9 +130,10 @@ private slots:
             QString rest = stem;
             rest.remove(QLatin1String("..."));
             const bool shortGap = rest.contains(QLatin1String(".."));
+            // Two full stops are ordinary text, not a gap marker.
             if (markers == 0)
                 none << i + 1;
-            else if (markers == 2 || (markers == 1 && shortGap))
+            else if (markers == 2)
                 ++two;
             else if (markers == 1)
                 ++one;
@@ -187,6 +188,75 @@ private slots:
         QCOMPARE(having("-(=nothing)").size(), 2);
         QVERIFY(having("- (=nothing)").contains(2));
         QVERIFY(having("-(=nothing)").contains(70));
+    }
+
+    // Ticking the same places on every question of a level, without reading a word, must not
+    // pass: every set of places scores at most 9 of 30.
+    void noFixedTickingBeatsALevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("Basic") << 0;
+        QTest::newRow("Pre-Intermediate") << 1;
+        QTest::newRow("Intermediate") << 2;
+        QTest::newRow("Advanced") << 3;
+    }
+
+    void noFixedTickingBeatsALevel()
+    {
+        QFETCH(int, level);
+        const int first = firstQuestionOf(levelCounts, level);
+        for (int places = 0; places < (1 << kMaxOptions); ++places) {
+            int score = 0;
+            for (int i = first; i < first + levelCounts[level]; ++i) {
+                const TVopros &q = *bank[i];
+                bool right = true;
+                for (int k = 0; k < q.Count; ++k)
+                    right = right && q.Correct[k] == ((places >> k) & 1);
+                score += right ? 1 : 0;
+            }
+            QStringList ticked;
+            for (int k = 0; k < kMaxOptions; ++k) {
+                if ((places >> k) & 1)
+                    ticked << QString::number(k + 1);
+            }
+            QVERIFY2(score <= 9, qPrintable(QStringLiteral("ticking places {%1} scores %2")
+                                                .arg(ticked.join(QLatin1Char(' ')))
+                                                .arg(score)));
+        }
+    }
+
+    // A form of option that is always right, or always wrong, gives the answer away.
+    void noFormOfOptionGivesTheAnswerAway_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("empty gap, with a blank") << QStringLiteral("^- \\(=nothing\\)$");
+        QTest::newRow("empty gap, without a blank") << QStringLiteral("^-\\(=nothing\\)$");
+        QTest::newRow("two fillers without a blank") << QStringLiteral(",[^ ]");
+    }
+
+    void noFormOfOptionGivesTheAnswerAway()
+    {
+        QFETCH(QString, pattern);
+        const QRegularExpression form(pattern);
+        QSet<int> flags;
+        for (const auto &q : bank) {
+            for (int k = 0; k < q->Count; ++k) {
+                if (q->Options[k].contains(form))
+                    flags.insert(q->Correct[k]);
+            }
+        }
+        QCOMPARE(flags, (QSet<int>{0, 1}));
+    }
+
+    void noOptionRepeatedWithinAQuestion()
+    {
+        for (int i = 0; i < kBankSize; ++i) {
+            const TVopros &q = *bank[i];
+            QSet<QString> options;
+            for (int k = 0; k < q.Count; ++k)
+                options.insert(q.Options[k]);
+            QVERIFY2(options.size() == q.Count, qPrintable(QString::number(i + 1)));
+        }
     }
 
     void textConventions()

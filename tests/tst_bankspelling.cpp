@@ -1,0 +1,111 @@
+#include "bank/QuestionBank.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <hunspell.hxx>
+
+#include <map>
+#include <memory>
+
+// Every word of every stem and option, spelt as the English dictionaries spell it. A typo in a
+// question would otherwise pass every other check of the bank.
+class TestBankSpelling : public QObject
+{
+    Q_OBJECT
+
+private:
+    QuestionTable bank;
+    std::unique_ptr<Hunspell> british;
+    std::unique_ptr<Hunspell> american;
+
+    // Wrong spellings that are the point of a distractor, by the number of their question.
+    const std::map<int, QStringList> deliberate = {
+        {13, {"ladys", "minuts", "sandwichs"}}, // plurals formed by the wrong rule
+        {17, {"writed"}},                       // a regular past of an irregular verb
+        {19, {"goodest"}},                      // a regular superlative of an irregular adjective
+    };
+
+    static QStringList wordsOf(const TVopros &q)
+    {
+        static const QRegularExpression word(QStringLiteral("[A-Za-z']+"));
+        QStringList texts{q.Text};
+        for (int k = 0; k < q.Count; ++k)
+            texts << q.Options[k];
+        QStringList words;
+        for (const QString &text : texts) {
+            for (auto it = word.globalMatch(text); it.hasNext();) {
+                QString w = it.next().captured();
+                while (w.startsWith(QLatin1Char('\'')))
+                    w.remove(0, 1);
+                while (w.endsWith(QLatin1Char('\'')))
+                    w.chop(1);
+                if (!w.isEmpty())
+                    words << w;
+            }
+        }
+        return words;
+    }
+
+    bool known(const QString &word) const
+    {
+        const std::string utf8 = word.toStdString();
+        return british->spell(utf8) || american->spell(utf8);
+    }
+
+    static std::unique_ptr<Hunspell> dictionary(const char *name)
+    {
+        const QString base = QStringLiteral("/usr/share/hunspell/%1").arg(QLatin1String(name));
+        if (!QFile::exists(base + QLatin1String(".dic")) ||
+            !QFile::exists(base + QLatin1String(".aff")))
+            return nullptr;
+        return std::make_unique<Hunspell>(qPrintable(base + QLatin1String(".aff")),
+                                          qPrintable(base + QLatin1String(".dic")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        BuildQuestionBank(bank, {30, 30, 30, 30});
+        british = dictionary("en_GB");
+        american = dictionary("en_US");
+        QVERIFY2(british && american,
+                 "the English dictionaries are missing: apt-get install hunspell-en-gb "
+                 "hunspell-en-us");
+        // A dictionary that failed to load knows nothing; make sure these ones do.
+        QVERIFY(known(QStringLiteral("colour")) && known(QStringLiteral("color")));
+        QVERIFY(!known(QStringLiteral("sandwichs")));
+    }
+
+    void everyWordIsSpeltRight_data()
+    {
+        QTest::addColumn<int>("number");
+        for (int n = 1; n <= kBankSize; ++n)
+            QTest::addRow("%d", n) << n;
+    }
+
+    void everyWordIsSpeltRight()
+    {
+        QFETCH(int, number);
+        const QStringList allowed =
+            deliberate.count(number) ? deliberate.at(number) : QStringList{};
+        const QStringList words = wordsOf(*bank[number - 1]);
+        QStringList unknown;
+        for (const QString &w : words) {
+            if (!allowed.contains(w) && !known(w))
+                unknown << w;
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("question %1: %2")
+                                                   .arg(number)
+                                                   .arg(unknown.join(QLatin1String(", ")))));
+        // An allowance that no longer matches its question would hide the next typo there.
+        for (const QString &w : allowed) {
+            QVERIFY2(words.contains(w) && !known(w),
+                     qPrintable(QStringLiteral("question %1: %2").arg(number).arg(w)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBankSpelling)
+#include "tst_bankspelling.moc"
