@@ -11,7 +11,7 @@ class TestQuestionBank : public QObject
 
 private:
     QuestionTable bank;
-    const LevelTable levelCounts = {30, 30, 30, 30};
+    const LevelTable &levelCounts = LevelCounts;
 
     // Items by a property, as "value:count" pairs in ascending order of the value.
     template <typename Property> QString histogram(int level, Property property) const

@@ -15,7 +15,7 @@ class TestScoring : public QObject
     Q_OBJECT
 
 private:
-    const LevelTable levelCounts = {30, 30, 30, 30};
+    const LevelTable &levelCounts = LevelCounts;
 
     static QStringList header()
     {
