@@ -40,7 +40,7 @@ const BuiltInQuestion kBuiltInQuestions[] = {
     /* 32 */ {"My sister is very interested ... learning Japanese.", {{"at", 0}, {"for", 0}, {"in", 1}, {"on", 0}}},
     /* 33 */ {"I ... TV when somebody ... at the door.", {{"was watching,knocked", 1}, {"am watching, knocked", 0}, {"was watching, knocks", 0}, {"watching, knocked", 0}}},
     /* 34 */ {"Have you seen the new film \"The Last Island\" ... ?", {{"still", 0}, {"ago", 0}, {"just", 0}, {"yet", 1}}},
-    /* 35 */ {"That bag looks heavy. I ... carry it for you.", {{"carry", 0}, {"going to", 0}, {"am carrying", 0}, {"will", 1}}},
+    /* 35 */ {"That bag looks heavy. I ... carry it for you.", {{"am", 0}, {"going to", 0}, {"am carrying", 0}, {"will", 1}}},
     /* 36 */ {"If it ... tomorrow, we'll stay at home.", {{"will rain", 0}, {"rained", 0}, {"rain", 0}, {"rains", 1}}},
     /* 37 */ {"If I ... you, I ... that job.", {{"am, would take", 0}, {"were, would take", 1}, {"were, will take", 0}, {"would be, would take", 0}}},
     /* 38 */ {"English ... in many countries.", {{"is spoken", 1}, {"speaks", 0}, {"is speaking", 0}, {"spoken", 0}}},
