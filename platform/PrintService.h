@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <memory>
-
 // The print server (CUPS) that the system's printers are reached through, asked directly and
 // with a short deadline. Qt's own printer lookup waits on a hung server for minutes on the GUI
 // thread, takes a server that is down for a machine without printers, and reports a job that
@@ -12,29 +10,19 @@
 class PrintService
 {
 public:
-    // Every call gives the server at most `deadlineMs` milliseconds in all to answer it.
+    // The caller waits at most `deadlineMs` milliseconds for each answer.
     explicit PrintService(int deadlineMs = 1500);
-    ~PrintService();
-    PrintService(const PrintService &) = delete;
-    PrintService &operator=(const PrintService &) = delete;
 
     // The name of the default printer, the one the user's own choice or the server names, when
     // it is ready to take a job; otherwise throws saying why not.
-    QString readyDefaultPrinter();
+    QString readyDefaultPrinter() const;
 
     // Hands a PDF file to `printer` as one job named `title`, on paper of the size `media` (a
     // PPD page size name such as "A4"), and returns the job's id once the server has accepted
     // it; otherwise throws with the server's reason.
     int submitPdf(const QString &printer, const QString &fileName, const QString &title,
-                  const QString &media);
+                  const QString &media) const;
 
 private:
-    struct Connection;
-    std::unique_ptr<Connection> connection;
     const int deadlineMs;
-
-    Connection &connect();
-    // The reason the server gives for a printer that takes no jobs.
-    QString refusalReason(const QString &printer);
-    [[noreturn]] void failRequest(const QString &what);
 };
