@@ -1,11 +1,14 @@
 #include "platform/PrintJob.h"
 
 #include "platform/ErrorDisplay.h"
+#include "platform/PrintService.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 namespace {
 QString tr(const char *text)
@@ -38,20 +41,27 @@ void DefaultPrinterJob::setDocumentName(const QString &name)
 
 void DefaultPrinterJob::begin()
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        throw PlatformError(tr("No printer is installed."));
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    // Asked first, with a deadline: Qt's lookup below would wait on a hung server for minutes.
+    printerName = PrintService().readyDefaultPrinter();
+    const QPrinterInfo target = QPrinterInfo::printerInfo(printerName);
     if (target.isNull())
         throw PlatformError(tr("No printer is set as the default printer."));
-    printerName = target.printerName();
-    // CUPS reports a printer that was stopped, by hand or after a failure, as being in error.
-    if (target.state() == QPrinter::Error) {
-        throw PlatformError(
-            tr("The printer \"%1\" is stopped or reports an error, so it cannot take the job.")
-                .arg(printerName));
-    }
 
-    printer = std::make_unique<QPrinter>(target, QPrinter::HighResolution);
+    pages = std::make_unique<QTemporaryFile>(QDir::tempPath() +
+                                             QStringLiteral("/lexorin-print-XXXXXX.pdf"));
+    if (!pages->open()) {
+        throw PlatformError(
+            tr("The print job could not be prepared: %1").arg(pages->errorString()));
+    }
+    pages->close();
+
+    // The page is the printer's own, margins included, so the rows land where they would if the
+    // printer drew them itself.
+    const QPageLayout layout = QPrinter(target, QPrinter::HighResolution).pageLayout();
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pages->fileName());
+    printer->setPageLayout(layout);
     printer->setResolution(dotsPerInch);
     printer->setDocName(documentName);
     if (!painter.begin(printer.get())) {
@@ -83,4 +93,6 @@ void DefaultPrinterJob::end()
         throw PlatformError(
             tr("The printer \"%1\" could not finish the print job.").arg(printerName));
     }
+    PrintService().submitPdf(printerName, pages->fileName(), documentName,
+                             printer->pageLayout().pageSize().key());
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QPrinter;
+class QTemporaryFile;
 
 // One print job, reduced to what printing a list of text lines needs. Coordinates are the
 // device's own units (its dots), unscaled. The window prints through this, so that a test can
@@ -26,7 +27,9 @@ public:
     virtual void end() = 0;
 };
 
-// A job on the system's default printer, started without any dialog.
+// A job on the system's default printer, started without any dialog. The pages are written as
+// PDF in the default printer's page layout and handed to the print service by ourselves, so that
+// a printer that refuses the job is reported instead of taken for printed.
 class DefaultPrinterJob : public PrintJob
 {
 public:
@@ -47,6 +50,7 @@ private:
     const int lineHeight;
     QString documentName;
     QString printerName;
+    std::unique_ptr<QTemporaryFile> pages;
     // Declared before the painter, so that an unfinished job is ended while its printer lives.
     std::unique_ptr<QPrinter> printer;
     QPainter painter;

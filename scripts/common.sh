@@ -7,7 +7,7 @@ LEXORIN_BUILD=${LEXORIN_BUILD:-$LEXORIN_ROOT/build}
 # What building and running needs on Debian 12. libqt6opengl6-dev must be named: without
 # recommends, qt6-charts-dev does not pull it in and CMake cannot find Qt6OpenGL.
 LEXORIN_BUILD_PACKAGES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
-    fonts-dejavu-core cmake g++ make)
+    libcups2-dev fonts-dejavu-core cmake g++ make)
 
 # What the tests need beyond that: a virtual display for the suites that need a real one, and
 # hunspell with the British and American dictionaries for the spelling of the question bank.

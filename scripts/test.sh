@@ -2,18 +2,62 @@
 # Builds Lexorin if needed and runs every test suite.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/test-printer.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/print-server.sh"
 
-ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}" "${LEXORIN_TEST_PACKAGES[@]}"
+ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}" "${LEXORIN_TEST_PACKAGES[@]}" \
+    "${LEXORIN_PRINT_SERVER_PACKAGES[@]}"
 build_lexorin
 
-# The printing test prints on a real CUPS printer; whatever is set up for it is undone on the way
-# out, however the run ends.
-trap stop_test_printer EXIT
-trap 'exit 130' INT TERM
-start_test_printer || {
-    echo "Setting up the CUPS printer for the printing test failed; see the messages above." >&2
-    exit 1
+# The tests print only on a print server of their own and never touch the machine's printers or
+# the user's choices. That is checked, not assumed: the machine's default printer, its printer
+# list and the user's ~/.cups are recorded before the run and must be the same after it.
+_user_home=$HOME
+_user_cups_server=${CUPS_SERVER-}
+_user_cups_server_set=${CUPS_SERVER+set}
+
+print_settings() {
+    (
+        HOME=$_user_home
+        if [ -n "$_user_cups_server_set" ]; then export CUPS_SERVER=$_user_cups_server; else unset CUPS_SERVER; fi
+        echo "== lpstat -d"
+        LC_ALL=C lpstat -d 2>&1
+        echo "== lpstat -v"
+        LC_ALL=C lpstat -v 2>&1
+        echo "== ~/.cups"
+        if [ -e "$HOME/.cups" ]; then
+            cd "$HOME/.cups" && find . -printf '%M %U %s %p -> %l\n' | LC_ALL=C sort &&
+                find . -type f -exec sha256sum {} + | LC_ALL=C sort -k2
+        else
+            echo "(none)"
+        fi
+    )
 }
 
-cd "$LEXORIN_BUILD" && ctest --output-on-failure
+_run_dir=$(mktemp -d "${TMPDIR:-/tmp}/lexorin-test.XXXXXX") || exit 1
+_settings_before=$(print_settings)
+
+finish() {
+    local status=$?
+    stop_print_server
+    local after
+    after=$(print_settings)
+    if [ "$after" != "$_settings_before" ]; then
+        echo "FAILED: the test run changed the machine's printers or the user's ~/.cups:" >&2
+        diff <(echo "$_settings_before") <(echo "$after") >&2
+        status=1
+    fi
+    rm -rf "$_run_dir"
+    exit "$status"
+}
+trap finish EXIT
+trap 'exit 130' INT TERM
+
+# Whatever prints during the run prints here; without a server of our own, printing fails
+# rather than reaching the machine's.
+if ! start_print_server "$_run_dir/print-server"; then
+    echo "$LEXORIN_CUPS_UNAVAILABLE" >&2
+    export CUPS_SERVER=$_run_dir/no-print-server.sock
+fi
+mkdir -p "$_run_dir/home" && export HOME=$_run_dir/home
+
+(cd "$LEXORIN_BUILD" && ctest --output-on-failure)

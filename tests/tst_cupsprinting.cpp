@@ -10,11 +10,19 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
-// Prints through the real results window on a real CUPS server, whose default printer writes PDF
-// files, and reads those files back. scripts/test.sh sets the printer up and names it and its
-// output folder in the environment.
+#include <cups/cups.h>
+
+#include <csignal>
+#include <functional>
+
+// Prints through the real results window on a real CUPS server of the suite's own, whose default
+// printer writes PDF files, and reads those files back; then breaks that server and its printer
+// in the ways a desktop breaks, and reads what the window says. scripts/print-server.sh starts
+// the server in a temporary folder; the machine's own print server is never asked.
 
 namespace {
 
@@ -97,6 +105,31 @@ QStringList pressPrint(const QStringList &lines)
     return messages;
 }
 
+// The jobs the server knows of, newest first: (title, state).
+QList<QPair<QString, int>> jobsOf(const QString &printer, int which = CUPS_WHICHJOBS_COMPLETED)
+{
+    cups_job_t *jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer.toUtf8().constData(), 0, which);
+    QList<QPair<QString, int>> found;
+    for (int i = 0; i < count; ++i)
+        found.append({QString::fromUtf8(jobs[i].title), int(jobs[i].state)});
+    cupsFreeJobs(count, jobs);
+    return found;
+}
+
+// How the server or its printer is broken before "Print" is pressed.
+enum class Fault
+{
+    None,
+    NoPrinter,
+    NoDefault,
+    ServerStopped,
+    ServerNotAnswering,
+    Rejecting,
+    Disabled
+};
+
 QStringList numberedLines(int count)
 {
     QStringList lines;
@@ -107,57 +140,140 @@ QStringList numberedLines(int count)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Fault)
+
 class TestCupsPrinting : public QObject
 {
     Q_OBJECT
 
 private:
-    QDir output;
+    QTemporaryDir home;
+    QTemporaryDir serverDir;
+    QString unavailable;
+    QString socket;
     QString printer;
+    QDir output;
+    qint64 cupsdPid = 0;
 
-    // Empties the printer's output folder, prints `lines` and waits until CUPS has finished the
-    // job; returns the PDF that it wrote, or an empty string.
+    // Runs a function of the print server script with the server's variables set.
+    bool script(const QString &commands, QString *out = nullptr)
+    {
+        QProcess bash;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (cupsdPid)
+            env.insert(QStringLiteral("LEXORIN_CUPSD_PID"), QString::number(cupsdPid));
+        bash.setProcessEnvironment(env);
+        bash.start(QStringLiteral("bash"),
+                   {QStringLiteral("-c"), QStringLiteral("source \"$0\" && ") + commands,
+                    QStringLiteral(LEXORIN_PRINT_SERVER_SCRIPT), serverDir.path()});
+        if (!bash.waitForFinished(60000))
+            return false;
+        if (out)
+            *out = QString::fromUtf8(bash.readAllStandardOutput()).trimmed();
+        if (bash.exitCode() != 0)
+            qWarning().noquote() << bash.readAllStandardError();
+        return bash.exitCode() == 0;
+    }
+
+    // Ends the running server, if any, and starts a fresh one, with one PDF printer as its
+    // default, on the same socket.
+    bool freshServer()
+    {
+        stopServer();
+        QString out;
+        if (!script(
+                QStringLiteral("if start_print_server \"$1\"; then echo \"$LEXORIN_CUPSD_PID\"; "
+                               "else echo \"$LEXORIN_CUPS_UNAVAILABLE\" >&2; exit 1; fi"),
+                &out))
+            return false;
+        cupsdPid = out.toLongLong();
+        return cupsdPid > 0;
+    }
+
+    void stopServer()
+    {
+        if (!cupsdPid)
+            return;
+        script(QStringLiteral("stop_print_server"));
+        // It is not our child: wait until it is gone or a zombie.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(cupsdPid));
+            if (!stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z "))
+                break;
+            QTest::qWait(20);
+        }
+        cupsdPid = 0;
+    }
+
+    // A command of the CUPS tools, always sent to the suite's own server.
+    bool admin(const QString &tool, QStringList arguments)
+    {
+        arguments.prepend(socket);
+        arguments.prepend(QStringLiteral("-h"));
+        QProcess process;
+        process.start(tool, arguments);
+        const bool ok = process.waitForFinished(30000) && process.exitCode() == 0;
+        if (!ok)
+            qWarning().noquote() << tool << arguments << process.readAllStandardError();
+        return ok;
+    }
+
+    // Waits until the server has finished one job and returns the PDF that it wrote, or an
+    // empty string.
+    QString waitForPdf()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000) {
+            const QList<QPair<QString, int>> jobs = jobsOf(printer);
+            if (!jobs.isEmpty()) {
+                if (jobs.first().second != IPP_JSTATE_COMPLETED) {
+                    qWarning() << "the job ended in state" << jobs.first().second;
+                    return QString();
+                }
+                return output.filePath(QStringLiteral("job.pdf"));
+            }
+            QTest::qWait(100);
+        }
+        qWarning() << "the job did not finish";
+        return QString();
+    }
+
     QString printToPdf(const QStringList &lines)
     {
-        for (const QString &old : output.entryList(QDir::Files))
-            output.remove(old);
         const QStringList messages = pressPrint(lines);
         if (!messages.isEmpty()) {
             qWarning() << "printing failed:" << messages;
             return QString();
         }
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 60000) {
-            const QStringList pdfs = output.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-            const bool queueEmpty =
-                run(QStringLiteral("lpstat"), {QStringLiteral("-o"), printer}).trimmed().isEmpty();
-            if (queueEmpty && pdfs.size() == 1)
-                return output.filePath(pdfs.first());
-            QTest::qWait(100);
-        }
-        qWarning() << "no PDF appeared in" << output.path();
-        return QString();
+        return waitForPdf();
     }
 
 private slots:
     void initTestCase()
     {
-        const QByteArray unavailable = qgetenv("LEXORIN_CUPS_UNAVAILABLE");
-        if (!unavailable.isEmpty())
-            QSKIP(unavailable.constData());
-        const QString folder = qEnvironmentVariable("LEXORIN_PDF_DIR");
-        printer = qEnvironmentVariable("LEXORIN_PRINTER");
-        if (folder.isEmpty() || printer.isEmpty()) {
-            QSKIP("No CUPS PDF printer was set up for this run: scripts/test.sh sets one up "
-                  "and names it in LEXORIN_PRINTER and its output folder in LEXORIN_PDF_DIR.");
+        QVERIFY(home.isValid() && serverDir.isValid());
+        // Nothing of the user's is read: no ~/.cups/lpoptions choosing another default.
+        qputenv("HOME", home.path().toLocal8Bit());
+        socket = serverDir.filePath(QStringLiteral("cups.sock"));
+        qputenv("CUPS_SERVER", socket.toLocal8Bit());
+        printer = QStringLiteral("LexorinTestPDF");
+        output.setPath(serverDir.filePath(QStringLiteral("pdf")));
+        if (!freshServer()) {
+            QSKIP("A print server of this suite's own could not be started (see the warning "
+                  "above), so printing on a real CUPS server was not tested.");
         }
-        output.setPath(folder);
-        QVERIFY2(output.exists(), qPrintable(folder));
         QCOMPARE(QPrinterInfo::defaultPrinterName(), printer);
         QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty());
         QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
     }
+
+    // Every test starts on a healthy server that has printed nothing.
+    void init() { QVERIFY(freshServer()); }
+
+    void cleanupTestCase() { stopServer(); }
 
     void pagesAndTitle_data()
     {
@@ -178,13 +294,12 @@ private slots:
         const QString pdf = printToPdf(numberedLines(lineCount));
         QVERIFY(!pdf.isEmpty());
         QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")).toInt(), pageCount);
-        // cups-pdf names the file after the job and writes the job's name as the title. It puts
-        // every document-info string in parentheses (its Author reads "(root)" for root).
-        QCOMPARE(QFileInfo(pdf).fileName(), QStringLiteral("Test.pdf"));
-        QString title = pdfInfo(pdf, QStringLiteral("Title"));
-        if (title.startsWith(QLatin1Char('(')) && title.endsWith(QLatin1Char(')')))
-            title = title.mid(1, title.size() - 2);
-        QCOMPARE(title, QStringLiteral("Test"));
+        // One job, under the name the program gives it, both in the server's records and as
+        // the printed document's title.
+        const QList<QPair<QString, int>> jobs = jobsOf(printer);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs.first().first, QStringLiteral("Test"));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Test"));
     }
 
     // 100 dots at 600 dpi are 12 points: the rows must land 12 points apart on the paper, each no
@@ -227,14 +342,110 @@ private slots:
         QVERIFY2(qAbs(top - (printable.top() + 24)) < 2.0, qPrintable(QString::number(top)));
     }
 
-    void stoppedPrinterIsReported()
+    void faultIsReported_data()
     {
-        QVERIFY(QProcess::execute(QStringLiteral("cupsdisable"), {printer}) == 0);
-        const QStringList messages = pressPrint(numberedLines(3));
-        QProcess::execute(QStringLiteral("cupsenable"), {printer});
+        QTest::addColumn<Fault>("fault");
+        // Parts of the one message expected; none for no message.
+        QTest::addColumn<QStringList>("messageParts");
+
+        const QString name = QStringLiteral("LexorinTestPDF");
+        QTest::newRow("normal") << Fault::None << QStringList();
+        QTest::newRow("no printer")
+            << Fault::NoPrinter << QStringList{QStringLiteral("No printer is installed.")};
+        QTest::newRow("printers but no default")
+            << Fault::NoDefault
+            << QStringList{QStringLiteral("No printer is set as the default printer.")};
+        QTest::newRow("server stopped")
+            << Fault::ServerStopped
+            << QStringList{QStringLiteral("print service cannot be reached")};
+        QTest::newRow("server not answering")
+            << Fault::ServerNotAnswering
+            << QStringList{QStringLiteral("print service did not respond")};
+        QTest::newRow("printer rejecting jobs")
+            << Fault::Rejecting
+            << QStringList{name, QStringLiteral("not accepting jobs"),
+                           QStringLiteral("Out of paper until Monday")};
+        QTest::newRow("printer disabled")
+            << Fault::Disabled << QStringList{name, QStringLiteral("stopped")};
+    }
+
+    void faultIsReported()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QStringList, messageParts);
+
+        switch (fault) {
+        case Fault::None:
+            break;
+        case Fault::NoPrinter:
+            QVERIFY(admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), printer}));
+            break;
+        case Fault::NoDefault:
+            // Removing the default printer leaves the server without a default.
+            QVERIFY(admin(QStringLiteral("lpadmin"),
+                          {QStringLiteral("-p"), QStringLiteral("Other"), QStringLiteral("-v"),
+                           QStringLiteral("file:///dev/null"), QStringLiteral("-E")}));
+            QVERIFY(admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), printer}));
+            break;
+        case Fault::ServerStopped:
+            stopServer();
+            break;
+        case Fault::ServerNotAnswering:
+            // Still accepting connections, never answering.
+            QCOMPARE(::kill(pid_t(cupsdPid), SIGSTOP), 0);
+            break;
+        case Fault::Rejecting:
+            QVERIFY(admin(
+                QStringLiteral("cupsreject"),
+                {QStringLiteral("-r"), QStringLiteral("Out of paper until Monday"), printer}));
+            break;
+        case Fault::Disabled:
+            QVERIFY(admin(QStringLiteral("cupsdisable"), {printer}));
+            break;
+        }
+
+        // Counts the window's own timer events while "Print" runs: the longest gap between two
+        // is how long the window did not respond.
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer ticker;
+        ticker.setInterval(20);
+        connect(&ticker, &QTimer::timeout,
+                [&] { longestGap = qMax(longestGap, sinceTick.restart()); });
+        QStringList messages;
+        {
+            TForm2 window;
+            bool closed = false;
+            onNextModal([&](QWidget *) {
+                sinceTick.start();
+                ticker.start();
+                messages =
+                    messageBoxesDuring([&] { QTest::mouseClick(window.BitBtn2, Qt::LeftButton); });
+                longestGap = qMax(longestGap, sinceTick.elapsed());
+                ticker.stop();
+                closed = !window.isVisible();
+                QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
+            });
+            const QStringList lines = numberedLines(3);
+            window.ActivateMy(30, 0, QStringLiteral("Advanced Level"), &lines);
+            QVERIFY2(!closed, "the results window closed on a print failure");
+        }
+        if (fault == Fault::ServerNotAnswering)
+            ::kill(pid_t(cupsdPid), SIGCONT);
+
+        QVERIFY2(longestGap < 2000, qPrintable(QString::number(longestGap)));
+        if (messageParts.isEmpty()) {
+            QCOMPARE(messages, QStringList());
+            QVERIFY(!waitForPdf().isEmpty());
+            return;
+        }
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().contains(printer) && messages.first().contains("stopped"),
-                 qPrintable(messages.first()));
+        for (const QString &part : messageParts)
+            QVERIFY2(messages.first().contains(part), qPrintable(messages.first()));
+        // Nothing reached a printer.
+        if (fault == Fault::Rejecting || fault == Fault::Disabled)
+            QCOMPARE(jobsOf(printer, CUPS_WHICHJOBS_ALL).size(), 0);
+        QVERIFY(!output.exists(QStringLiteral("job.pdf")));
     }
 };
 

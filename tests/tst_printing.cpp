@@ -105,8 +105,7 @@ private slots:
     void initTestCase()
     {
         // This suite never reaches a real printer: CUPS is pointed at a server that does not
-        // exist, which to the program is a machine without printers. The real printer has a
-        // suite of its own.
+        // exist. The real printer, and a real server without printers, have a suite of their own.
         qputenv("CUPS_SERVER", "/nonexistent/lexorin-no-cups.sock");
     }
 
@@ -181,7 +180,9 @@ private slots:
         QCOMPARE(drawn, lines);
     }
 
-    void noPrinterIsReportedAndTheWindowStaysOpen()
+    // A print service that is not there is not a machine without printers: the user is told
+    // which of the two it is.
+    void unreachableServiceIsReportedAndTheWindowStaysOpen()
     {
         QVERIFY2(QPrinterInfo::availablePrinterNames().isEmpty(),
                  "this suite expects to see no printer at all");
@@ -189,7 +190,10 @@ private slots:
         TForm2 window;
         bool stayedOpen = false;
         const QStringList messages = pressPrint(window, numberedLines(3), &stayedOpen);
-        QCOMPARE(messages, QStringList{QStringLiteral("No printer is installed.")});
+        QCOMPARE(messages,
+                 QStringList{QStringLiteral("The print service cannot be reached "
+                                            "(/nonexistent/lexorin-no-cups.sock), so nothing "
+                                            "can be printed.")});
         QVERIFY(stayedOpen);
     }
 };

@@ -1,0 +1,212 @@
+#include "platform/PrintService.h"
+
+#include "platform/ErrorDisplay.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QStringList>
+
+#include <cups/cups.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PrintService", text);
+}
+
+QString seconds(int ms)
+{
+    return QString::number(ms / 1000.0);
+}
+
+// Runs `question` on a thread of its own and waits for its answer until the deadline. libcups
+// keeps a hung server's caller waiting well past any timeout it is given, so the window's thread
+// never asks it itself; a question given up on finishes on its own thread, which owns all that
+// it uses.
+template <typename Question>
+auto withDeadline(int deadlineMs, Question question, const QString &lateMessage)
+    -> decltype(question())
+{
+    using Answer = decltype(question());
+    auto promise = std::make_shared<std::promise<Answer>>();
+    std::future<Answer> answer = promise->get_future();
+    std::thread([promise, question]() mutable {
+        try {
+            promise->set_value(question());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    }).detach();
+    if (answer.wait_for(std::chrono::milliseconds(deadlineMs)) != std::future_status::ready)
+        throw PlatformError(lateMessage);
+    return answer.get();
+}
+
+// Called by libcups whenever the server has kept it waiting for a while, so that a question
+// given up on does not keep its thread for long.
+int keepWaiting(http_t *, void *data)
+{
+    return static_cast<QDeadlineTimer *>(data)->hasExpired() ? 0 : 1;
+}
+
+// One connection to the server, for one question asked on one thread.
+class Connection
+{
+public:
+    explicit Connection(int deadlineMs) : deadline(deadlineMs)
+    {
+        http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                            deadlineMs, nullptr);
+        if (!http) {
+            throw PlatformError(
+                tr("The print service cannot be reached (%1), so nothing can be printed.")
+                    .arg(QString::fromUtf8(cupsServer())));
+        }
+        httpSetTimeout(http, 0.1, keepWaiting, &deadline);
+    }
+    ~Connection() { httpClose(http); }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    http_t *http = nullptr;
+
+    // A request that got no usable answer: the server is gone or broke off.
+    [[noreturn]] void fail(const QString &what) const
+    {
+        throw PlatformError(
+            tr("The print service cannot be reached (%1: %2), so nothing can be printed.")
+                .arg(what, QString::fromUtf8(cupsLastErrorString())));
+    }
+
+private:
+    QDeadlineTimer deadline;
+};
+
+QString printerUri(const QString &printer)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", printer.toUtf8().constData());
+    return QString::fromUtf8(uri);
+}
+
+QStringList attributeValues(ipp_t *response, const char *name)
+{
+    QStringList values;
+    if (ipp_attribute_t *attribute = ippFindAttribute(response, name, IPP_TAG_ZERO)) {
+        for (int i = 0; i < ippGetCount(attribute); ++i)
+            values << QString::fromUtf8(ippGetString(attribute, i, nullptr));
+    }
+    return values;
+}
+
+// The reason the server gives for a printer that takes no jobs.
+QString refusalReason(Connection &server, const QString &printer)
+{
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 printerUri(printer).toUtf8().constData());
+    static const char *const wanted[] = {"printer-state-message", "printer-state-reasons"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                  wanted);
+    ipp_t *response = cupsDoRequest(server.http, request, "/");
+    if (!response)
+        server.fail(tr("asking why the printer takes no jobs"));
+    QString message = attributeValues(response, "printer-state-message").join(QLatin1Char(' '));
+    QStringList reasons = attributeValues(response, "printer-state-reasons");
+    ippDelete(response);
+    reasons.removeAll(QStringLiteral("none"));
+    if (message.trimmed().isEmpty())
+        message = reasons.join(QStringLiteral(", "));
+    return message.trimmed().isEmpty() ? tr("the print service gives no reason.") : message;
+}
+
+QString askReadyDefaultPrinter(int deadlineMs)
+{
+    Connection server(deadlineMs);
+    cups_dest_t *dests = nullptr;
+    const int count = cupsGetDests2(server.http, &dests);
+    // Freed on every way out, the throws included.
+    const std::shared_ptr<cups_dest_t> owned(dests,
+                                             [count](cups_dest_t *d) { cupsFreeDests(count, d); });
+    if (count == 0) {
+        // A server without printers answers "not found"; anything else is a failure to answer.
+        if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
+            cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+            server.fail(tr("asking for the printers"));
+        throw PlatformError(tr("No printer is installed."));
+    }
+
+    const cups_dest_t *target = cupsGetDest(nullptr, nullptr, count, dests);
+    if (!target)
+        throw PlatformError(tr("No printer is set as the default printer."));
+    const QString name = QString::fromUtf8(target->name);
+
+    // CUPS reports a printer that was stopped, by hand or after a failure, as stopped.
+    const char *state = cupsGetOption("printer-state", target->num_options, target->options);
+    if (state && QByteArray(state) == QByteArray::number(IPP_PSTATE_STOPPED)) {
+        throw PlatformError(
+            tr("The printer \"%1\" is stopped or reports an error, so it cannot take the job.")
+                .arg(name));
+    }
+    const char *accepting =
+        cupsGetOption("printer-is-accepting-jobs", target->num_options, target->options);
+    if (accepting && QByteArray(accepting) == "false") {
+        throw PlatformError(tr("The printer \"%1\" is not accepting jobs: %2")
+                                .arg(name, refusalReason(server, name)));
+    }
+    return name;
+}
+
+int askSubmitPdf(int deadlineMs, const QString &printer, const QString &fileName,
+                 const QString &title, const QString &media)
+{
+    Connection server(deadlineMs);
+    cups_option_t *options = nullptr;
+    int optionCount = cupsAddOption("document-format", CUPS_FORMAT_PDF, 0, &options);
+    // Without it the server takes the pages for its own default paper and scales them to fit.
+    if (!media.isEmpty())
+        optionCount = cupsAddOption("media", media.toUtf8().constData(), optionCount, &options);
+    const int job = cupsPrintFile2(server.http, printer.toUtf8().constData(),
+                                   fileName.toLocal8Bit().constData(), title.toUtf8().constData(),
+                                   optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    if (job > 0)
+        return job;
+    if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
+        cupsLastError() == IPP_STATUS_ERROR_INTERNAL)
+        server.fail(tr("handing over the job"));
+    throw PlatformError(tr("The printer \"%1\" refused the print job: %2")
+                            .arg(printer, QString::fromUtf8(cupsLastErrorString())));
+}
+} // namespace
+
+PrintService::PrintService(int deadlineMs) : deadlineMs(deadlineMs) {}
+
+QString PrintService::readyDefaultPrinter() const
+{
+    const int deadline = deadlineMs;
+    return withDeadline(
+        deadlineMs, [deadline] { return askReadyDefaultPrinter(deadline); },
+        tr("The print service did not respond within %1 seconds, so nothing was printed.")
+            .arg(seconds(deadlineMs)));
+}
+
+int PrintService::submitPdf(const QString &printer, const QString &fileName, const QString &title,
+                            const QString &media) const
+{
+    const int deadline = deadlineMs;
+    return withDeadline(
+        deadlineMs,
+        [deadline, printer, fileName, title, media] {
+            return askSubmitPdf(deadline, printer, fileName, title, media);
+        },
+        tr("The print service did not respond within %1 seconds while taking the job for "
+           "\"%2\"; whether it will be printed is not known.")
+            .arg(seconds(deadlineMs), printer));
+}
