@@ -9,8 +9,13 @@ LEXORIN_BUILD=${LEXORIN_BUILD:-$LEXORIN_ROOT/build}
 LEXORIN_BUILD_PACKAGES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
     fonts-dejavu-core cmake g++ make)
 
-# What the tests need beyond that: a virtual display for the suites that need a real one.
-LEXORIN_TEST_PACKAGES=(xvfb xauth)
+# What building the Debian package and checking it needs: dpkg-shlibdeps works out its
+# dependencies, lintian checks it.
+LEXORIN_PACKAGE_PACKAGES=(dpkg-dev lintian)
+
+# What the tests need beyond that: a virtual display for the suites that need a real one, and
+# the tools that check the installed tree and the Debian package.
+LEXORIN_TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream file "${LEXORIN_PACKAGE_PACKAGES[@]}")
 
 # Installs the named Debian packages that are not installed yet.
 ensure_packages() {
@@ -41,10 +46,12 @@ ensure_packages() {
         }
 }
 
-# Configures (again, so that tools installed since are found) and builds incrementally.
+# Configures (again, so that tools installed since are found) and builds incrementally: the
+# targets named, or everything.
 build_lexorin() {
-    local type=()
+    local type=() targets=()
     [ -f "$LEXORIN_BUILD/CMakeCache.txt" ] || type=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    [ $# -eq 0 ] || targets=(--target "$@")
     cmake -S "$LEXORIN_ROOT" -B "$LEXORIN_BUILD" "${type[@]}" >/dev/null || exit 1
-    cmake --build "$LEXORIN_BUILD" -j "$(nproc)" || exit 1
+    cmake --build "$LEXORIN_BUILD" -j "$(nproc)" "${targets[@]}" || exit 1
 }

@@ -4,7 +4,8 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}"
-build_lexorin
+# Only the program: the test suites are not needed to start it.
+build_lexorin lexorin
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "Lexorin is a desktop program and this session has no display (DISPLAY is not set):" \
