@@ -1,14 +1,40 @@
+#include "CommandLine.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "platform/ErrorDisplay.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 int main(int argc, char *argv[])
 {
+    // Before the application object: --help and --version need no display, and an option that
+    // nobody knows should not cost a window that then vanishes.
+    const CommandLineCheck check = checkCommandLine(argc, argv);
+    switch (check.request) {
+    case CommandLineRequest::Help:
+        std::fputs(usageText(), stdout);
+        return EXIT_SUCCESS;
+    case CommandLineRequest::Version:
+        std::printf("Lexorin %s\n", LEXORIN_VERSION);
+        return EXIT_SUCCESS;
+    case CommandLineRequest::Misuse:
+        std::fprintf(stderr, "lexorin: unknown option or argument '%s'\n%s", check.offending,
+                     usageText());
+        return 2;
+    case CommandLineRequest::Run:
+        break;
+    }
+
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lexorin"));
+    QApplication::setApplicationVersion(QStringLiteral(LEXORIN_VERSION));
+    QApplication::setOrganizationDomain(QStringLiteral("quillmere.example"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LEXORIN_APP_ID));
     try {
         TForm1 testWindow;
         Form1 = &testWindow;
@@ -19,5 +45,6 @@ int main(int argc, char *argv[])
     } catch (const std::exception &e) {
         showError(QString::fromStdString(e.what()));
     }
-    return 0;
+    // The failure was shown; whoever started the program should still learn that it failed.
+    return EXIT_FAILURE;
 }

@@ -262,6 +262,5 @@ void TForm1::TabControl1Change(QObject *)
 
 void TForm1::Label1Click(QObject *)
 {
-    openLocalPage(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("index.html")));
+    openLocalPage(findLocalPage(QCoreApplication::applicationDirPath()));
 }

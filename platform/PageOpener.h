@@ -1,6 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+// Where the local page may lie for an executable in the given folder, in the order looked at:
+// beside the executable (the build tree, a copied program), then the installed data folder
+// ../share/lexorin/.
+QStringList localPageCandidates(const QString &executableFolder);
+
+// The first of the candidates that exists; throws PlatformError naming every place looked at
+// when none does, so that nothing is handed to the desktop for a page that is not there.
+QString findLocalPage(const QString &executableFolder);
 
 // Opens a local file in the desktop's browser, or throws PlatformError when the desktop has
 // nothing that can open it.

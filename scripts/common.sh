@@ -9,9 +9,15 @@ LEXORIN_BUILD=${LEXORIN_BUILD:-$LEXORIN_ROOT/build}
 LEXORIN_BUILD_PACKAGES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
     libcups2-dev fonts-dejavu-core cmake g++ make)
 
-# What the tests need beyond that: a virtual display for the suites that need a real one, and
-# hunspell with the British and American dictionaries for the spelling of the question bank.
-LEXORIN_TEST_PACKAGES=(xvfb xauth pkg-config libhunspell-dev hunspell-en-gb hunspell-en-us)
+# What building the Debian package and checking it needs: dpkg-shlibdeps works out its
+# dependencies, lintian checks it.
+LEXORIN_PACKAGE_PACKAGES=(dpkg-dev lintian)
+
+# What the tests need beyond that: a virtual display for the suites that need a real one;
+# hunspell with the British and American dictionaries for the spelling of the question bank; the
+# tools that check the installed tree and the Debian package.
+LEXORIN_TEST_PACKAGES=(xvfb xauth pkg-config libhunspell-dev hunspell-en-gb hunspell-en-us
+    desktop-file-utils appstream file "${LEXORIN_PACKAGE_PACKAGES[@]}")
 
 # Installs the named Debian packages that are not installed yet.
 ensure_packages() {
@@ -42,14 +48,16 @@ ensure_packages() {
         }
 }
 
-# Configures (again, so that tools installed since are found) and builds incrementally.
+# Configures (again, so that tools installed since are found) and builds incrementally: the
+# targets named, or everything.
 build_lexorin() {
-    local options=()
+    local options=() targets=()
     [ -f "$LEXORIN_BUILD/CMakeCache.txt" ] || options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
     # In CI a new warning fails the build; on a developer's machine it stays a warning.
     if [ "${CI:-}" = true ]; then
         options+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
     fi
+    [ $# -eq 0 ] || targets=(--target "$@")
     cmake -S "$LEXORIN_ROOT" -B "$LEXORIN_BUILD" "${options[@]}" >/dev/null || exit 1
-    cmake --build "$LEXORIN_BUILD" -j "$(nproc)" || exit 1
+    cmake --build "$LEXORIN_BUILD" -j "$(nproc)" "${targets[@]}" || exit 1
 }

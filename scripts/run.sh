@@ -4,9 +4,19 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}"
-build_lexorin
+# Only the program: the test suites are not needed to start it.
+build_lexorin lexorin
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+# --help and --version need no display, nor does a platform chosen on the command line.
+needs_display=1
+for argument in "$@"; do
+    case $argument in
+    -h | --help | -v | --version | -platform | --platform | -platform=* | --platform=*) needs_display= ;;
+    esac
+done
+
+if [ -n "$needs_display" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] &&
+    [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "Lexorin is a desktop program and this session has no display (DISPLAY is not set):" \
         "run this command from a desktop session, or on a virtual display with" \
         "'xvfb-run -a $0' (Debian package xvfb)." >&2

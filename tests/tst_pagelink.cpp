@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -32,9 +34,23 @@ private:
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    static QString expectedPage()
+    static QString pageBesideExecutable()
     {
         return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("index.html"));
+    }
+
+    static QString installedPage()
+    {
+        return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                               QStringLiteral("/../share/lexorin/index.html"));
+    }
+
+    // The page beside the executable, unless this run is a copy of the suite placed where only
+    // the installed page can be found (LEXORIN_EXPECTED_PAGE names it then).
+    static QString expectedPage()
+    {
+        const QString configured = qEnvironmentVariable("LEXORIN_EXPECTED_PAGE");
+        return configured.isEmpty() ? pageBesideExecutable() : configured;
     }
 
     // The part of the test state that a person's answers live in.
@@ -66,6 +82,7 @@ private slots:
         file.close();
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         originalPath = qgetenv("PATH");
+        QVERIFY2(QFileInfo(expectedPage()).isFile(), qPrintable(expectedPage()));
     }
 
     void init()
@@ -139,6 +156,33 @@ private slots:
         // The same press released on the link does open it, so the stand-in was there to record.
         clickLink();
         QTRY_COMPARE(opened().size(), 1);
+    }
+
+    void missingPageIsNamedAndNothingIsOpened()
+    {
+        qputenv("PATH", bin.filePath(QStringLiteral("launcher")).toUtf8() + ':' + originalPath);
+        const QString page = expectedPage();
+        const QString aside = page + QStringLiteral(".aside");
+        QVERIFY(QFile::rename(page, aside));
+        auto restore = qScopeGuard([&] { QFile::rename(aside, page); });
+
+        const QByteArray before = stateSnapshot();
+        const QStringList messages = messageBoxesDuring([this] { clickLink(); });
+        QCOMPARE(messages.size(), 1);
+        for (const QString &place : {pageBesideExecutable(), installedPage()})
+            QVERIFY2(messages.first().contains(QDir::toNativeSeparators(place)),
+                     qPrintable(messages.first()));
+        QCOMPARE(stateSnapshot(), before);
+        // A launcher would have been started by now; it must not have been.
+        QTest::qWait(500);
+        QVERIFY2(opened().isEmpty(), qPrintable(opened().join('\n')));
+
+        // Once the page is back, the link opens it again.
+        restore.dismiss();
+        QVERIFY(QFile::rename(aside, page));
+        clickLink();
+        QTRY_COMPARE(opened().size(), 1);
+        QCOMPARE(QUrl(opened().first()).toLocalFile(), page);
     }
 };
 

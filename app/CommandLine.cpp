@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 Quillmere
+// SPDX-License-Identifier: MIT
+#include "CommandLine.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The options that Qt's application classes (and its X11 platform) take from the command line,
+// so that -platform offscreen or -display :1 keep working. Those with a value take the next
+// argument, or are written name=value.
+const char *const qtOptionsWithValue[] = {
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowicon",
+    "icon",
+    "qwindowtitle",
+    "title",
+    "display",
+    "session",
+    "name",
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
+    "dialogs",
+    "fontengine",
+    "windowsystem",
+};
+const char *const qtFlags[] = {
+    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "visual",
+};
+
+bool isOneOf(const std::string &name, const char *const *first, const char *const *last)
+{
+    for (; first != last; ++first)
+        if (name == *first)
+            return true;
+    return false;
+}
+
+} // namespace
+
+CommandLineCheck checkCommandLine(int argc, const char *const *argv)
+{
+    CommandLineCheck check;
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        if (std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0)
+            return {CommandLineRequest::Help, nullptr};
+        if (std::strcmp(argument, "-v") == 0 || std::strcmp(argument, "--version") == 0)
+            return {CommandLineRequest::Version, nullptr};
+        if (check.request == CommandLineRequest::Misuse)
+            continue; // a later --help still wins
+        if (argument[0] != '-' || argument[1] == '\0') {
+            check = {CommandLineRequest::Misuse, argument}; // the program opens no files
+            continue;
+        }
+        // Qt reads -name and --name alike.
+        std::string name = argument + (argument[1] == '-' ? 2 : 1);
+        const auto equals = name.find('=');
+        const bool valueAttached = equals != std::string::npos;
+        if (valueAttached)
+            name.erase(equals);
+        if (isOneOf(name, std::begin(qtOptionsWithValue), std::end(qtOptionsWithValue))) {
+            if (!valueAttached)
+                ++i;
+        } else if (valueAttached || !isOneOf(name, std::begin(qtFlags), std::end(qtFlags))) {
+            check = {CommandLineRequest::Misuse, argument};
+        }
+    }
+    return check;
+}
+
+const char *usageText()
+{
+    return "Usage: lexorin [OPTION]...\n"
+           "An English grammar test: 120 multiple-choice questions in four levels.\n"
+           "\n"
+           "  -h, --help       show this help and exit\n"
+           "  -v, --version    show the version and exit\n"
+           "\n"
+           "Qt's own options, such as -platform NAME or -display DISPLAY, are accepted too.\n";
+}

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Quillmere
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What the program's own options ask for. They are read before the application object exists, so
+// that --help and --version work where there is no display to connect to.
+enum class CommandLineRequest
+{
+    Run,     // no option of ours: start the program (Qt's own options are left for Qt)
+    Help,    // print the usage to standard output and end with 0
+    Version, // print the version to standard output and end with 0
+    Misuse,  // an option nobody knows, or an argument: usage to standard error, end with 2
+};
+
+struct CommandLineCheck
+{
+    CommandLineRequest request = CommandLineRequest::Run;
+    const char *offending = nullptr; // the argument that made it Misuse
+};
+
+CommandLineCheck checkCommandLine(int argc, const char *const *argv);
+
+const char *usageText();
