@@ -12,6 +12,10 @@ LEXORIN_BUILD_PACKAGES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev 
 # What the tests need beyond that: a virtual display for the suites that need a real one.
 LEXORIN_TEST_PACKAGES=(xvfb xauth)
 
+# What scripts/bench.sh needs beyond those: its start-up probe is a small xcb client that watches
+# the new window through the DAMAGE extension, and python3 draws up the table.
+LEXORIN_BENCH_PACKAGES=(libxcb1-dev libxcb-damage0-dev pkg-config python3)
+
 # Installs the named Debian packages that are not installed yet.
 ensure_packages() {
     local missing=() pkg
