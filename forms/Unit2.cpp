@@ -33,7 +33,6 @@ TForm2::TForm2(QWidget *parent)
 
     Series1 = new BarSeries(Chart1);
     Series1->setSeriesColor(Red);
-    SaveDialog1 = new QFileDialog(this);
 
     // Every way of closing the window ends the showing through finished(), once per showing.
     connectHandler(this, &QDialog::finished, this, &TForm2::FormClose);
@@ -81,6 +80,11 @@ void TForm2::BitBtn2Click(QObject *)
 
 void TForm2::BitBtn3Click(QObject *)
 {
+    // Built at the first save, not with the window: a file dialog reads the folder, the icon theme
+    // and the MIME database, work that would otherwise slow every start for a button seldom used.
+    // The one dialog then serves every later save, so it keeps its folder between them.
+    if (!SaveDialog1)
+        SaveDialog1 = new QFileDialog(this);
     // Qt's own dialog on every desktop: some native ones match "*.txt" by case and would hide
     // files named *.TXT.
     SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);

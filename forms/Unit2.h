@@ -42,6 +42,7 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
 
     BarSeries *Series1;
+    // Null until the first "Save".
     QFileDialog *SaveDialog1;
 
     void ActivateMy(int all, int correct, QString levelName, const QStringList *list);

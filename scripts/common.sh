@@ -19,6 +19,10 @@ LEXORIN_PACKAGE_PACKAGES=(dpkg-dev lintian)
 LEXORIN_TEST_PACKAGES=(xvfb xauth pkg-config libhunspell-dev hunspell-en-gb hunspell-en-us
     desktop-file-utils appstream file "${LEXORIN_PACKAGE_PACKAGES[@]}")
 
+# What scripts/bench.sh needs beyond those: its start-up probe is a small xcb client that watches
+# the new window through the DAMAGE extension, and python3 draws up the table.
+LEXORIN_BENCH_PACKAGES=(libxcb1-dev libxcb-damage0-dev pkg-config python3)
+
 # Installs the named Debian packages that are not installed yet.
 ensure_packages() {
     local missing=() pkg
