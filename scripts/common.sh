@@ -17,7 +17,7 @@ LEXORIN_PACKAGE_PACKAGES=(dpkg-dev lintian)
 # hunspell with the British and American dictionaries for the spelling of the question bank; the
 # tools that check the installed tree and the Debian package.
 LEXORIN_TEST_PACKAGES=(xvfb xauth pkg-config libhunspell-dev hunspell-en-gb hunspell-en-us
-    desktop-file-utils appstream file "${LEXORIN_PACKAGE_PACKAGES[@]}")
+    desktop-file-utils appstream file reuse "${LEXORIN_PACKAGE_PACKAGES[@]}")
 
 # What scripts/bench.sh needs beyond those: its start-up probe is a small xcb client that watches
 # the new window through the DAMAGE extension, and python3 draws up the table.
