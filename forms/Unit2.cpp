@@ -5,13 +5,14 @@
 #include "platform/DesignedWindow.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/PrintJob.h"
+#include "platform/Shutdown.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
-const QStringList *ReportLines = nullptr;
+std::shared_ptr<const QStringList> ReportLines;
 TForm2 *Form2 = nullptr;
 
 namespace {
@@ -43,9 +44,10 @@ TForm2::TForm2(QWidget *parent)
     connectHandler(BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
 }
 
-void TForm2::ActivateMy(int all, int correct, QString levelName, const QStringList *list)
+void TForm2::ActivateMy(int all, int correct, QString levelName,
+                        std::shared_ptr<const QStringList> list)
 {
-    ReportLines = list;
+    ReportLines = std::move(list);
     Chart1->clearTitle();
     Chart1->addTitleLine(levelName);
     Series1->addPoint(10, all, QStringLiteral("All"), Green);
@@ -74,12 +76,17 @@ void TForm2::BitBtn4Click(QObject *)
 
 void TForm2::BitBtn2Click(QObject *)
 {
+    // The test window has closed: the program is ending and nothing more is printed or saved.
+    if (shuttingDown())
+        return;
     const std::unique_ptr<PrintJob> job = openPrintJob();
     printReport(*ReportLines, *job);
 }
 
 void TForm2::BitBtn3Click(QObject *)
 {
+    if (shuttingDown())
+        return;
     // Qt's own dialog on every desktop: some native ones match "*.txt" by case and would hide
     // files named *.TXT.
     SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);

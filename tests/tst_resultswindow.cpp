@@ -20,7 +20,8 @@ class TestResultsWindow : public QObject
 
 private:
     std::unique_ptr<TForm2> form;
-    QStringList list{QStringLiteral("a line of the list")};
+    const std::shared_ptr<const QStringList> list =
+        std::make_shared<const QStringList>(QStringList{QStringLiteral("a line of the list")});
 
     struct Seen
     {
@@ -55,7 +56,7 @@ private:
                 seen.bars += qobject_cast<QAreaSeries *>(series) ? 1 : 0;
             close(form.get());
         });
-        form->ActivateMy(all, correct, name, &list);
+        form->ActivateMy(all, correct, name, list);
         return seen;
     }
 
@@ -112,7 +113,7 @@ private slots:
         QCOMPARE(seen.values, (QList<double>{30, 24}));
         QCOMPARE(seen.colors, (QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::red)}));
         QCOMPARE(seen.bars, 2);
-        QCOMPARE(ReportLines, &list);
+        QCOMPARE(ReportLines, list);
     }
 
     void everyShowingStartsAfresh()
@@ -148,7 +149,7 @@ private slots:
         QVERIFY(!form->isVisible());
         QCOMPARE(form->Series1->count(), 0);
         QVERIFY(form->Chart1->chart()->series().isEmpty());
-        QCOMPARE(ReportLines, &list);
+        QCOMPARE(ReportLines, list);
     }
 
     void enterAndEscapeDoNotClose_data()
