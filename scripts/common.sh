@@ -41,10 +41,11 @@ ensure_packages() {
         }
 }
 
-# Configures (again, so that tools installed since are found) and builds incrementally.
+# Configures (again, so that tools installed since are found) and builds incrementally. Arguments
+# go to CMake as they are.
 build_lexorin() {
     local type=()
     [ -f "$LEXORIN_BUILD/CMakeCache.txt" ] || type=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-    cmake -S "$LEXORIN_ROOT" -B "$LEXORIN_BUILD" "${type[@]}" >/dev/null || exit 1
+    cmake -S "$LEXORIN_ROOT" -B "$LEXORIN_BUILD" "${type[@]}" "$@" >/dev/null || exit 1
     cmake --build "$LEXORIN_BUILD" -j "$(nproc)" || exit 1
 }
