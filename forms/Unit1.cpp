@@ -6,6 +6,7 @@
 #include "platform/DesignedWindow.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/PageOpener.h"
+#include "platform/Shutdown.h"
 #include "report/MistakeList.h"
 
 #include <QCheckBox>
@@ -25,7 +26,7 @@ qint32 CurrentQuestion = 0;
 qint32 ShownQuestion = 0;
 quint8 FirstShow = 1;
 quint8 Asking = 1;
-std::unique_ptr<QStringList> Mistakes;
+std::shared_ptr<QStringList> Mistakes;
 std::unique_ptr<QStringList> LevelNames;
 QPointer<QLabel> QuestionLabel;
 std::unique_ptr<QFont> QuestionFont;
@@ -87,7 +88,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     LevelPos.fill(0);
     LevelErrors.fill(0);
 
-    Mistakes = std::make_unique<QStringList>();
+    setShuttingDown(false);
+    Mistakes = std::make_shared<QStringList>();
     LevelNames = std::make_unique<QStringList>(
         QStringList{QStringLiteral("Basic Level"), QStringLiteral("Pre-Intermediate Level"),
                     QStringLiteral("Intermediate Level"), QStringLiteral("Advanced Level")});
@@ -130,7 +132,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    runHandler([this] { FormClose(this); });
+    // A second close, queued before the first one ended the program, finds nothing to release.
+    if (!shuttingDown())
+        runHandler([this] { FormClose(this); });
     QWidget::closeEvent(event);
 }
 
@@ -147,6 +151,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::FormClose(QObject *)
 {
+    // Clicks already queued for either window must not reach handlers that read what is released
+    // here.
+    setShuttingDown(true);
     Mistakes.reset();
     LevelNames.reset();
     if (QuestionLabel)
@@ -214,6 +221,8 @@ void TForm1::MyFun(QObject *)
 
 void TForm1::BitBtn2Click(QObject *)
 {
+    if (shuttingDown())
+        return;
     const int L = CurrentLevel;
     const TVopros &current = *Questions[CurrentQuestion];
     for (int k = 0; k < current.Count; ++k)
@@ -230,11 +239,13 @@ void TForm1::BitBtn2Click(QObject *)
 
 void TForm1::BitBtn1Click(QObject *)
 {
+    if (shuttingDown())
+        return;
     const int L = CurrentLevel;
     if (Asking == 0) {
         LevelErrors[L] = scoreLevel(Questions, GivenAnswers, first(L), LevelCounts[L], *Mistakes);
         Form2->ActivateMy(LevelSize[L], kQuestionsPerLevel - LevelErrors[L], LevelNames->at(L),
-                          Mistakes.get());
+                          Mistakes);
         return;
     }
     if (FirstShow == 1)
@@ -247,6 +258,8 @@ void TForm1::BitBtn1Click(QObject *)
 
 void TForm1::BitBtn4Click(QObject *)
 {
+    if (shuttingDown())
+        return;
     if (LevelPos[CurrentLevel] > 0) {
         --LevelPos[CurrentLevel];
         MyFun(this);
@@ -255,6 +268,8 @@ void TForm1::BitBtn4Click(QObject *)
 
 void TForm1::TabControl1Change(QObject *)
 {
+    if (shuttingDown())
+        return;
     CurrentLevel = TabControl1->TabIndex();
     if (FirstShow == 0)
         MyFun(this);
@@ -262,5 +277,7 @@ void TForm1::TabControl1Change(QObject *)
 
 void TForm1::Label1Click(QObject *)
 {
+    if (shuttingDown())
+        return;
     openLocalPage(findLocalPage(QCoreApplication::applicationDirPath()));
 }

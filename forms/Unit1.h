@@ -60,7 +60,8 @@ extern qint32 CurrentQuestion;
 extern qint32 ShownQuestion;
 extern quint8 FirstShow;
 extern quint8 Asking;
-extern std::unique_ptr<QStringList> Mistakes;
+// Shared with the results window, which keeps its share as long as it may print or save the list.
+extern std::shared_ptr<QStringList> Mistakes;
 extern std::unique_ptr<QStringList> LevelNames;
 extern QPointer<QLabel> QuestionLabel;
 extern std::unique_ptr<QFont> QuestionFont;

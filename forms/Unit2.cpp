@@ -4,6 +4,7 @@
 #include "platform/DesignedWindow.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/PrintJob.h"
+#include "platform/Shutdown.h"
 #include "report/ReportOutput.h"
 
 #include <QFileDialog>
@@ -11,7 +12,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-const QStringList *ReportLines = nullptr;
+std::shared_ptr<const QStringList> ReportLines;
 TForm2 *Form2 = nullptr;
 
 namespace {
@@ -42,9 +43,10 @@ TForm2::TForm2(QWidget *parent)
     connectHandler(BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
 }
 
-void TForm2::ActivateMy(int all, int correct, QString levelName, const QStringList *list)
+void TForm2::ActivateMy(int all, int correct, QString levelName,
+                        std::shared_ptr<const QStringList> list)
 {
-    ReportLines = list;
+    ReportLines = std::move(list);
     Chart1->clearTitle();
     Chart1->addTitleLine(levelName);
     Series1->addPoint(10, all, QStringLiteral("All"), Green);
@@ -74,12 +76,17 @@ void TForm2::BitBtn4Click(QObject *)
 
 void TForm2::BitBtn2Click(QObject *)
 {
+    // The test window has closed: the program is ending and nothing more is printed or saved.
+    if (shuttingDown())
+        return;
     const std::unique_ptr<PrintJob> job = openPrintJob();
     printReport(*ReportLines, *job);
 }
 
 void TForm2::BitBtn3Click(QObject *)
 {
+    if (shuttingDown())
+        return;
     // Built at the first save, not with the window: a file dialog reads the folder, the icon theme
     // and the MIME database, work that would otherwise slow every start for a button seldom used.
     // The one dialog then serves every later save, so it keeps its folder between them.

@@ -2,8 +2,8 @@
 
 // The results window: the outcome of one scored level as two bars, "All" and "Correct", under
 // the level's name, with the buttons that print or save the list of mistakes. The test window
-// (Unit1) shows it modally through ActivateMy and hands it its list of mistakes; this window
-// reads that list and never changes or keeps a copy of it. ReportOutput (report/) turns the list
+// (Unit1) shows it modally through ActivateMy and hands it a share of its list of mistakes; this
+// window reads that list and never changes or copies it. ReportOutput (report/) turns the list
 // into printed rows and pages or into the bytes of a text file; printing goes through a PrintJob
 // (platform/), which a test replaces through openPrintJob to record the job.
 //
@@ -31,8 +31,9 @@ class BarSeries;
 class PrintJob;
 class QFileDialog;
 
-// The list of mistakes handed in by the latest ActivateMy; it belongs to the test window.
-extern const QStringList *ReportLines;
+// The list of mistakes handed in by the latest ActivateMy. A share of it, not a copy: the test
+// window may release its own share while a click on "Print" or "Save" is still on its way here.
+extern std::shared_ptr<const QStringList> ReportLines;
 
 class TForm2 : public QDialog, public Ui::Form2
 {
@@ -45,7 +46,8 @@ public:
     // Null until the first "Save".
     QFileDialog *SaveDialog1;
 
-    void ActivateMy(int all, int correct, QString levelName, const QStringList *list);
+    void ActivateMy(int all, int correct, QString levelName,
+                    std::shared_ptr<const QStringList> list);
 
     void FormClose(QObject *Sender);
     void BitBtn1Click(QObject *Sender);

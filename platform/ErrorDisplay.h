@@ -14,7 +14,8 @@ public:
     explicit PlatformError(const QString &message);
 };
 
-// The application's standard error display: a message box with the failure's text.
+// The application's standard error display: a message box with the failure's text, its long
+// paths wrapped so that the box fits on the screen.
 void showError(const QString &message);
 
 // Runs one event handler. Qt leaves an exception that crosses a signal-slot call undefined, so

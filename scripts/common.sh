@@ -53,7 +53,7 @@ ensure_packages() {
 }
 
 # Configures (again, so that tools installed since are found) and builds incrementally: the
-# targets named, or everything.
+# targets named, or everything. LEXORIN_CMAKE_OPTIONS, when set, goes to CMake as it is.
 build_lexorin() {
     local options=() targets=()
     [ -f "$LEXORIN_BUILD/CMakeCache.txt" ] || options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
@@ -61,6 +61,7 @@ build_lexorin() {
     if [ "${CI:-}" = true ]; then
         options+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
     fi
+    options+=("${LEXORIN_CMAKE_OPTIONS[@]}")
     [ $# -eq 0 ] || targets=(--target "$@")
     cmake -S "$LEXORIN_ROOT" -B "$LEXORIN_BUILD" "${options[@]}" >/dev/null || exit 1
     cmake --build "$LEXORIN_BUILD" -j "$(nproc)" "${targets[@]}" || exit 1

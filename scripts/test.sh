@@ -1,12 +1,40 @@
 #!/usr/bin/env bash
 # Builds Lexorin if needed and runs every test suite.
+#   --sanitize  builds the suites in build-sanitize with AddressSanitizer and
+#               UndefinedBehaviorSanitizer instead, and fails on any report they make.
 set -u
+sanitize=
+case "${1:-}" in
+--sanitize) sanitize=1 ;;
+"") ;;
+*)
+    echo "usage: $0 [--sanitize]" >&2
+    exit 2
+    ;;
+esac
+[ -n "$sanitize" ] && LEXORIN_BUILD=$(cd "$(dirname "$0")/.." && pwd)/build-sanitize
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/print-server.sh"
 
 ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}" "${LEXORIN_TEST_PACKAGES[@]}" \
     "${LEXORIN_PRINT_SERVER_PACKAGES[@]}"
-build_lexorin
+ctest_options=()
+if [ -n "$sanitize" ]; then
+    # The sanitizers only see the project's own code and what Qt's headers inline into it; the
+    # system libraries are not instrumented. A UB report stops the run like an ASan one does.
+    flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+    LEXORIN_CMAKE_OPTIONS=(-DCMAKE_CXX_FLAGS="$flags"
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined")
+    build_lexorin
+    export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$LEXORIN_ROOT/scripts/sanitizer-leaks.supp:print_suppressions=0"
+    # The package and the licensing are checked by the plain run; building a package of an
+    # instrumented program would only check the instrumentation.
+    ctest_options=(-E '^(tst_package|tst_licensing)$')
+else
+    build_lexorin
+fi
 
 # The tests print only on a print server of their own and never touch the machine's printers or
 # the user's choices. That is checked, not assumed: the machine's default printer, its printer
@@ -60,4 +88,4 @@ if ! start_print_server "$_run_dir/print-server"; then
 fi
 mkdir -p "$_run_dir/home" && export HOME=$_run_dir/home
 
-(cd "$LEXORIN_BUILD" && ctest --output-on-failure)
+(cd "$LEXORIN_BUILD" && ctest --output-on-failure "${ctest_options[@]}")

@@ -101,7 +101,8 @@ QStringList pressPrint(const QStringList &lines)
         messages = messageBoxesDuring([&] { QTest::mouseClick(window.BitBtn2, Qt::LeftButton); });
         QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
     });
-    window.ActivateMy(30, 0, QStringLiteral("Advanced Level"), &lines);
+    window.ActivateMy(30, 0, QStringLiteral("Advanced Level"),
+                      std::make_shared<const QStringList>(lines));
     return messages;
 }
 

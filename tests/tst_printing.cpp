@@ -91,7 +91,8 @@ QStringList pressPrint(TForm2 &window, const QStringList &lines, bool *stayedOpe
             *stayedOpen = window.isVisible();
         QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
     });
-    window.ActivateMy(30, 27, QStringLiteral("Basic Level"), &lines);
+    window.ActivateMy(30, 27, QStringLiteral("Basic Level"),
+                      std::make_shared<const QStringList>(lines));
     return messages;
 }
 

@@ -20,7 +20,8 @@ class TestResultsWindow : public QObject
 
 private:
     std::unique_ptr<TForm2> form;
-    QStringList list{QStringLiteral("a line of the list")};
+    const std::shared_ptr<const QStringList> list =
+        std::make_shared<const QStringList>(QStringList{QStringLiteral("a line of the list")});
 
     struct Seen
     {
@@ -55,7 +56,7 @@ private:
                 seen.bars += qobject_cast<QAreaSeries *>(series) ? 1 : 0;
             close(form.get());
         });
-        form->ActivateMy(all, correct, name, &list);
+        form->ActivateMy(all, correct, name, list);
         return seen;
     }
 

@@ -84,7 +84,8 @@ SaveRun pressSave(TForm2 &window, const QStringList &lines, const Answer &answer
         run.stayedOpen = window.isVisible();
         QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
     });
-    window.ActivateMy(30, 25, QStringLiteral("Basic Level"), &lines);
+    window.ActivateMy(30, 25, QStringLiteral("Basic Level"),
+                      std::make_shared<const QStringList>(lines));
     return run;
 }
 

@@ -242,7 +242,7 @@ private slots:
                     labels << results.Series1->label(i);
                     values << results.Series1->yValue(i);
                 }
-                sameList = ReportLines == Mistakes.get();
+                sameList = ReportLines == Mistakes;
                 lines = *ReportLines;
                 QTest::mouseClick(results.BitBtn4, Qt::LeftButton);
             });

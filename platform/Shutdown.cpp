@@ -1,0 +1,15 @@
+#include "platform/Shutdown.h"
+
+namespace {
+bool shutdownBegun = false;
+} // namespace
+
+void setShuttingDown(bool value)
+{
+    shutdownBegun = value;
+}
+
+bool shuttingDown()
+{
+    return shutdownBegun;
+}

@@ -1,0 +1,449 @@
+#include "forms/MistakeList.h"
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "platform/BarChart.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <optional>
+#include <random>
+
+// A random walk through the test window: seeded random clicks on its buttons, boxes and tabs,
+// and "Rezult" whenever the button reads it, with the results window closed again in one of its
+// three ways. After every click what a person sees is compared with a reference model of the
+// window's states, and after every "Rezult" the list of mistakes and the two bars too.
+//
+// LEXORIN_RANDOM_EVENTS sets the number of clicks of each walk, LEXORIN_RANDOM_SEEDS how many
+// walks, LEXORIN_RANDOM_SEED the first seed; a divergence names the seed and the shortest run of
+// clicks found that still shows it.
+
+namespace {
+
+enum class Kind
+{
+    Start,
+    Next,
+    Back,
+    Tab,
+    Tick
+};
+
+struct Event
+{
+    Kind kind;
+    // Tab: the level; Tick: the option row; Next: how a results window that it opens is closed
+    // (0 "Back", 1 "Close", 2 the window manager).
+    int arg;
+};
+
+QString describe(const Event &e)
+{
+    static const char *const closes[] = {"Back", "Close", "window manager"};
+    switch (e.kind) {
+    case Kind::Start:
+        return QStringLiteral("Start");
+    case Kind::Next:
+        return QStringLiteral("Next/Rezult (results closed by %1)").arg(closes[e.arg]);
+    case Kind::Back:
+        return QStringLiteral("Back");
+    case Kind::Tab:
+        return QStringLiteral("tab %1").arg(e.arg);
+    case Kind::Tick:
+        return QStringLiteral("box %1").arg(e.arg);
+    }
+    return {};
+}
+
+// What a person sees of the test window.
+struct Seen
+{
+    QString stem; // the question label's text, or "<none>" when it is off the tab strip
+    QStringList options;
+    QList<bool> ticks;
+    QString caption;
+    bool picture = false;      // the intro picture
+    bool instructions = false; // the line above the questions
+    int level = -1;            // the selected tab
+
+    bool operator==(const Seen &o) const
+    {
+        return stem == o.stem && options == o.options && ticks == o.ticks && caption == o.caption &&
+               picture == o.picture && instructions == o.instructions && level == o.level;
+    }
+
+    QString toString() const
+    {
+        QStringList t;
+        for (bool b : ticks)
+            t << (b ? QStringLiteral("x") : QStringLiteral("."));
+        return QStringLiteral("level %1, caption \"%2\", picture %3, instructions %4, stem \"%5\", "
+                              "options [%6], ticks [%7]")
+            .arg(level)
+            .arg(caption)
+            .arg(picture)
+            .arg(instructions)
+            .arg(stem, options.join(QStringLiteral(" | ")), t.join(QString()));
+    }
+};
+
+// What one showing of the results window showed.
+struct Results
+{
+    QStringList title;
+    QList<double> bars;
+    QStringList lines;
+
+    bool operator==(const Results &o) const
+    {
+        return title == o.title && bars == o.bars && lines == o.lines;
+    }
+};
+
+// The reference model: the test window's state table as plain data, built from the bank's
+// questions and nothing of the window. Ticks are kept per question as soon as they are made.
+struct Model
+{
+    static constexpr int Size = 30;
+    const QuestionTable &bank;
+    bool intro = true;
+    bool asking = true;
+    int level = 0;
+    std::array<int, kLevelCount> pos{};
+    AnswerTable ticks{};
+
+    explicit Model(const QuestionTable &bank) : bank(bank) {}
+
+    static int first(int level) { return Size * level; }
+    int shown() const { return first(level) + pos[level]; }
+    bool questionShown() const { return !intro && asking; }
+    bool rezult() const { return !intro && !asking; }
+
+    // Whether a person could make this click now: a box only while it is on screen.
+    bool possible(const Event &e) const
+    {
+        return e.kind != Kind::Tick || (questionShown() && e.arg < bank[shown()]->Count);
+    }
+
+    void apply(const Event &e)
+    {
+        switch (e.kind) {
+        case Kind::Start:
+            for (int q = first(level); q < first(level) + Size; ++q)
+                ticks[q].fill(0);
+            pos[level] = 0;
+            intro = false;
+            asking = true;
+            break;
+        case Kind::Next:
+            if (intro)
+                intro = false;
+            else if (asking && ++pos[level] == Size)
+                asking = false;
+            break;
+        case Kind::Back:
+            if (!intro && pos[level] > 0) {
+                --pos[level];
+                asking = true;
+            }
+            break;
+        case Kind::Tab:
+            level = e.arg;
+            if (!intro)
+                asking = pos[level] < Size;
+            break;
+        case Kind::Tick:
+            ticks[shown()][e.arg] ^= 1;
+            break;
+        }
+    }
+
+    Seen seen() const
+    {
+        Seen s;
+        s.level = level;
+        s.picture = intro;
+        s.instructions = !intro;
+        s.caption = asking ? QStringLiteral("Next >") : QStringLiteral("Rezult");
+        if (intro) {
+            s.stem = QString();
+        } else if (!asking) {
+            s.stem = QStringLiteral("<none>");
+        } else {
+            const TVopros &q = *bank[shown()];
+            s.stem = q.Text;
+            for (int k = 0; k < q.Count; ++k) {
+                s.options << q.Options[k];
+                s.ticks << (ticks[shown()][k] == 1);
+            }
+        }
+        return s;
+    }
+
+    // What "Rezult" shows: the level's name, its size and its right answers as bars, and the
+    // list of mistakes written from the model's own ticks.
+    Results results() const
+    {
+        static const char *const names[] = {"Basic Level", "Pre-Intermediate Level",
+                                            "Intermediate Level", "Advanced Level"};
+        int right = 0;
+        for (int q = first(level); q < first(level) + Size; ++q) {
+            bool same = true;
+            for (int k = 0; k < bank[q]->Count; ++k)
+                same = same && ticks[q][k] == bank[q]->Correct[k];
+            right += same ? 1 : 0;
+        }
+        Results r;
+        r.title = QStringList{QString::fromLatin1(names[level])};
+        r.bars = {double(Size), double(right)};
+        scoreLevel(bank, ticks, first(level), Size, r.lines);
+        return r;
+    }
+};
+
+Seen seenOn(const TForm1 &form)
+{
+    Seen s;
+    s.level = form.TabControl1->TabIndex();
+    s.caption = form.BitBtn1->text();
+    s.picture = form.Image1->isVisible() && form.Image1->height() > 0;
+    s.instructions = form.Label4->isVisible();
+    s.stem = QuestionLabel && QuestionLabel->isVisible() && form.TabControl1->holds(QuestionLabel)
+                 ? QuestionLabel->text()
+                 : QStringLiteral("<none>");
+    for (int k = 0; k < kMaxOptions; ++k) {
+        if (OptionLabels[k]->isVisible() && form.TabControl1->holds(OptionLabels[k]))
+            s.options << OptionLabels[k]->text();
+        if (OptionBoxes[k]->isVisible() && form.TabControl1->holds(OptionBoxes[k]))
+            s.ticks << OptionBoxes[k]->isChecked();
+    }
+    return s;
+}
+
+struct Divergence
+{
+    int index; // of the event after which it showed
+    QString what;
+};
+
+// Plays `events` on a fresh test window and results window, comparing after each one.
+std::optional<Divergence> play(const QList<Event> &events, const QuestionTable &bank)
+{
+    auto form = std::make_unique<TForm1>();
+    auto results = std::make_unique<TForm2>();
+    Form1 = form.get();
+    Form2 = results.get();
+    form->show();
+    Model model(bank);
+    QTabBar *tabs = form->TabControl1->tabBar();
+
+    std::optional<Divergence> found;
+    for (int i = 0; i < events.size() && !found; ++i) {
+        const Event &e = events[i];
+        if (!model.possible(e))
+            continue;
+        const bool rezult = model.rezult() && e.kind == Kind::Next;
+        const Results expected = rezult ? model.results() : Results{};
+        std::optional<Results> shown;
+        int shownBars = -1;
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() != results.get())
+                return;
+            Results r;
+            r.title = results->Chart1->titleLines();
+            for (int k = 0; k < results->Series1->count(); ++k)
+                r.bars << results->Series1->yValue(k);
+            r.lines = ReportLines ? *ReportLines : QStringList{QStringLiteral("<no list>")};
+            shown = r;
+            if (e.arg == 0)
+                QTest::mouseClick(results->BitBtn1, Qt::LeftButton);
+            else if (e.arg == 1)
+                QTest::mouseClick(results->BitBtn4, Qt::LeftButton);
+            else
+                results->windowHandle()->close();
+        });
+        if (e.kind == Kind::Next)
+            closer.start(0);
+
+        switch (e.kind) {
+        case Kind::Start:
+            QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+            break;
+        case Kind::Next:
+            QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+            break;
+        case Kind::Back:
+            QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+            break;
+        case Kind::Tab:
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(e.arg).center());
+            break;
+        case Kind::Tick:
+            QTest::mouseClick(OptionBoxes[e.arg], Qt::LeftButton);
+            break;
+        }
+        shownBars = results->Series1->count();
+        model.apply(e);
+
+        const Seen want = model.seen();
+        const Seen got = seenOn(*form);
+        if (!(got == want)) {
+            found = Divergence{i, QStringLiteral("the test window shows\n    %1\n  the model says\n"
+                                                 "    %2")
+                                      .arg(got.toString(), want.toString())};
+        } else if (rezult != shown.has_value()) {
+            found = Divergence{i, rezult ? QStringLiteral("no results window opened")
+                                         : QStringLiteral("a results window opened")};
+        } else if (rezult && !(*shown == expected)) {
+            found = Divergence{
+                i, QStringLiteral("the results window showed %1 / bars %2,%3 / %4 lines:\n%5\n"
+                                  "  the model says %6 / bars %7,%8 / %9 lines:\n%10")
+                       .arg(shown->title.join(' '))
+                       .arg(shown->bars.value(0))
+                       .arg(shown->bars.value(1))
+                       .arg(shown->lines.size())
+                       .arg(shown->lines.join('\n'), expected.title.join(' '))
+                       .arg(expected.bars.value(0))
+                       .arg(expected.bars.value(1))
+                       .arg(expected.lines.size())
+                       .arg(expected.lines.join('\n'))};
+        } else if (results->isVisible() || shownBars != 0) {
+            found =
+                Divergence{i, QStringLiteral("the results window stayed open or kept its bars")};
+        }
+    }
+    results.reset();
+    form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return found;
+}
+
+// A box of the question on screen. Mostly one whose tick differs from the key, so that the
+// walk's levels score anything from none to all right; otherwise any.
+template <typename Below> int boxToTick(const Model &model, Below &below)
+{
+    const TVopros &q = *model.bank[model.shown()];
+    QList<int> wrong;
+    for (int k = 0; k < q.Count; ++k) {
+        if (model.ticks[model.shown()][k] != q.Correct[k])
+            wrong << k;
+    }
+    if (!wrong.isEmpty() && below(4) != 0)
+        return wrong[below(int(wrong.size()))];
+    return below(q.Count);
+}
+
+// A walk of `count` clicks that a person could make, drawn from `seed`. Buttons and boxes are
+// pressed more often than the tabs, and "Start" rarely, so that walks reach every level's end.
+QList<Event> walk(quint32 seed, int count, const QuestionTable &bank)
+{
+    std::mt19937 random(seed);
+    const auto below = [&](int n) {
+        return int(random() % quint32(n));
+    };
+    Model model(bank);
+    QList<Event> events;
+    events.reserve(count);
+    while (events.size() < count) {
+        const int roll = below(100);
+        Event e{Kind::Next, below(3)};
+        if (roll < 3)
+            e = {Kind::Start, 0};
+        else if (roll < 15)
+            e = {Kind::Back, 0};
+        else if (roll < 25)
+            e = {Kind::Tab, below(kLevelCount)};
+        else if (roll < 65 && model.questionShown())
+            e = {Kind::Tick, boxToTick(model, below)};
+        events << e;
+        model.apply(e);
+    }
+    return events;
+}
+
+// The shortest run of clicks found, by leaving out ever smaller stretches of `events` while the
+// walk still diverges, within about `seconds`.
+QList<Event> shrink(QList<Event> events, const QuestionTable &bank, int seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int chunk = int(events.size()) / 2; chunk >= 1; chunk /= 2) {
+        for (int start = 0; start < events.size() && clock.elapsed() < seconds * 1000;) {
+            QList<Event> shorter = events;
+            shorter.remove(start, qMin<qsizetype>(chunk, events.size() - start));
+            if (const auto d = play(shorter, bank))
+                events = shorter.mid(0, d->index + 1);
+            else
+                start += chunk;
+        }
+    }
+    return events;
+}
+
+int fromEnvironment(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+} // namespace
+
+class TestRandomWalk : public QObject
+{
+    Q_OBJECT
+
+private:
+    QuestionTable bank;
+
+private slots:
+    void initTestCase() { BuildQuestionBank(bank, LevelCounts); }
+
+    void walkMatchesTheModel_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("count");
+        const int seeds = fromEnvironment("LEXORIN_RANDOM_SEEDS", 4);
+        const int count = fromEnvironment("LEXORIN_RANDOM_EVENTS", 5000);
+        const quint32 first = quint32(fromEnvironment("LEXORIN_RANDOM_SEED", 1));
+        for (quint32 seed = first; seed < first + quint32(seeds); ++seed)
+            QTest::addRow("seed %u", seed) << seed << count;
+    }
+
+    void walkMatchesTheModel()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, count);
+        const QList<Event> events = walk(seed, count, bank);
+        QElapsedTimer clock;
+        clock.start();
+        const std::optional<Divergence> d = play(events, bank);
+        if (!d) {
+            qInfo("seed %u: %d clicks, no divergence, %lld ms", seed, count, clock.elapsed());
+            return;
+        }
+
+        const QList<Event> shortest = shrink(events.mid(0, d->index + 1), bank, 60);
+        const std::optional<Divergence> again = play(shortest, bank);
+        QStringList steps;
+        for (const Event &e : shortest)
+            steps << describe(e);
+        QFAIL(qPrintable(
+            QStringLiteral("seed %1 diverges after click %2 of the walk; the "
+                           "shortest run found (%3 clicks):\n  %4\nthere %5")
+                .arg(seed)
+                .arg(d->index + 1)
+                .arg(shortest.size())
+                .arg(steps.join(QStringLiteral("\n  ")), again ? again->what : d->what)));
+    }
+};
+
+QTEST_MAIN(TestRandomWalk)
+#include "tst_randomwalk.moc"

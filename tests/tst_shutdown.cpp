@@ -1,0 +1,204 @@
+#include "ModalHelpers.h"
+
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "platform/PrintJob.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Once the test window has closed, the program is ending: a click that was still queued, or that
+// reaches the results window left on screen, must neither crash nor print, save or open anything.
+// A hurried user makes exactly these: "Close", the window manager's close of the test window,
+// then "Save", all before the first one is handled. Under the offscreen platform a click on the
+// link that got through would show that no program can open the page, which the watcher below
+// sees.
+
+namespace {
+
+// Records what it is asked to print instead of printing.
+class RecordingJob : public PrintJob
+{
+public:
+    explicit RecordingJob(QStringList &calls) : calls(calls) {}
+    void setDocumentName(const QString &name) override { calls << QStringLiteral("name ") + name; }
+    void begin() override { calls << QStringLiteral("begin"); }
+    void newPage() override { calls << QStringLiteral("page"); }
+    void drawText(int, int, const QString &text) override { calls << text; }
+    void end() override { calls << QStringLiteral("end"); }
+
+private:
+    QStringList &calls;
+};
+
+class RecordingResultsWindow : public TForm2
+{
+public:
+    QStringList printed;
+
+protected:
+    std::unique_ptr<PrintJob> openPrintJob() override
+    {
+        printed << QStringLiteral("job");
+        return std::make_unique<RecordingJob>(printed);
+    }
+};
+
+enum class Click
+{
+    Rezult,
+    Print,
+    Save,
+    Link
+};
+enum class After
+{
+    TestWindowClosed,
+    ResultsWindowClosed
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Click)
+Q_DECLARE_METATYPE(After)
+
+class TestShutdown : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Runs `run` while every window that turns modal, other than `besides`, is noted and dealt
+    // with as a person in a hurry would: a file dialog is confirmed with a name in `saveDir`,
+    // anything else is closed.
+    static QStringList modalsDuring(const std::function<void()> &run, QWidget *besides,
+                                    const QString &saveDir)
+    {
+        QStringList seen;
+        QTimer watcher;
+        watcher.setInterval(10);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == besides)
+                return;
+            seen << QString::fromLatin1(modal->metaObject()->className());
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                seen << box->text();
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    ->setText(QDir(saveDir).filePath(QStringLiteral("list.txt")));
+                static_cast<QDialog *>(dialog)->accept();
+            } else {
+                modal->close();
+            }
+        });
+        watcher.start();
+        run();
+        // Long enough for the watcher to see a window that the click opened without a loop of
+        // its own.
+        QTest::qWait(50);
+        return seen;
+    }
+
+private slots:
+    void clickAfterShutdownChangesNothing_data()
+    {
+        QTest::addColumn<Click>("click");
+        QTest::addColumn<After>("after");
+        const std::pair<const char *, Click> clicks[] = {{"Rezult", Click::Rezult},
+                                                         {"Print", Click::Print},
+                                                         {"Save", Click::Save},
+                                                         {"link", Click::Link}};
+        for (const auto &[name, click] : clicks) {
+            QTest::addRow("%s after the test window closed", name)
+                << click << After::TestWindowClosed;
+            QTest::addRow("%s after the results window closed", name)
+                << click << After::ResultsWindowClosed;
+        }
+    }
+
+    void clickAfterShutdownChangesNothing()
+    {
+        QFETCH(Click, click);
+        QFETCH(After, after);
+
+        QTemporaryDir saveDir;
+        QVERIFY(saveDir.isValid());
+
+        auto form = std::make_unique<TForm1>();
+        RecordingResultsWindow results;
+        Form1 = form.get();
+        Form2 = &results;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+        // "Basic Level" stepped through with the first option of every question ticked, so that
+        // the list of mistakes has entries.
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        for (int q = 0; q < LevelCounts[0]; ++q) {
+            QTest::mouseClick(OptionBoxes[0], Qt::LeftButton);
+            QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        }
+        QCOMPARE(form->BitBtn1->text(), QStringLiteral("Rezult"));
+
+        const auto doClick = [&] {
+            switch (click) {
+            case Click::Rezult:
+                QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+                break;
+            case Click::Print:
+                QTest::mouseClick(results.BitBtn2, Qt::LeftButton);
+                break;
+            case Click::Save:
+                QTest::mouseClick(results.BitBtn3, Qt::LeftButton);
+                break;
+            case Click::Link:
+                QTest::mouseClick(form->Label1, Qt::LeftButton);
+                break;
+            }
+        };
+
+        QStringList modals;
+        int barsAfterClick = -1;
+        bool shownDuringClick = false;
+        onNextModal([&](QWidget *) {
+            if (after == After::TestWindowClosed) {
+                form->close();
+                modals = modalsDuring(doClick, &results, saveDir.path());
+                barsAfterClick = results.Series1->count();
+                shownDuringClick = results.isVisible();
+            }
+            QTest::mouseClick(results.BitBtn4, Qt::LeftButton);
+        });
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        // "Close" still closes the results window after the test window has gone.
+        QVERIFY(!results.isVisible());
+
+        if (after == After::ResultsWindowClosed) {
+            form->close();
+            modals = modalsDuring(doClick, nullptr, saveDir.path());
+            barsAfterClick = results.Series1->count();
+        } else {
+            QVERIFY(shownDuringClick);
+            // Still the one showing: no second one was stacked on it.
+            barsAfterClick -= 2;
+        }
+
+        QVERIFY2(modals.isEmpty(), qPrintable(modals.join(QStringLiteral(" | "))));
+        QCOMPARE(barsAfterClick, 0);
+        QVERIFY(!results.isVisible());
+        QCOMPARE(QDir(saveDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(results.printed, QStringList());
+    }
+};
+
+QTEST_MAIN(TestShutdown)
+#include "tst_shutdown.moc"
