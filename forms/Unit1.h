@@ -34,8 +34,9 @@
 //
 // (FirstShow 1 with Asking 0 never happens.) LevelSize is a copy of LevelCounts because it is
 // what the results window is handed as a level's question count, while LevelCounts bounds the
-// loops. Mistakes belongs to this window: the scoring rewrites it and the window frees it when it
-// closes; the results window only reads it, through ReportLines.
+// loops. Mistakes is this window's: the scoring rewrites it, and the window lets go of it when it
+// closes. The results window holds a share of the same list as ReportLines and only reads it, so
+// a Print or Save that comes after the test window has closed still finds the list alive.
 
 #include "bank/QuestionBank.h"
 #include "ui_Unit1.h"

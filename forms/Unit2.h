@@ -17,8 +17,8 @@
 //   ActivateMy    fills the chart, keeps the list as ReportLines and shows the window modally
 //   FormClose     runs on every way of closing the window and empties the chart
 //
-// ReportLines only reads the list: it belongs to the test window, which rewrites it at each
-// scoring.
+// ReportLines is a share of the test window's list of mistakes, which the test window rewrites
+// at each scoring; this window only reads it.
 
 #include "ui_Unit2.h"
 
