@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The program's windows as main() sets them up: the test window shown and taking input, the
@@ -48,4 +49,25 @@ inline QStringList numberedLines(int count)
     for (int i = 1; i <= count; ++i)
         lines << QStringLiteral("line %1").arg(i);
     return lines;
+}
+
+// Shows `window` through ActivateMy holding `lines`, presses "Print" from inside its modal loop and
+// closes it with "Close". Returns the texts of the message boxes that "Print" opened;
+// `whilePrinting` runs right before the press and `stayedOpen` tells whether the window was still
+// open after it.
+inline QStringList pressPrint(TForm2 &window, const QStringList &lines, bool *stayedOpen = nullptr,
+                              const std::function<void()> &whilePrinting = {})
+{
+    QStringList messages;
+    onNextModal([&](QWidget *) {
+        if (whilePrinting)
+            whilePrinting();
+        messages = messageBoxesDuring([&] { QTest::mouseClick(window.BitBtn2, Qt::LeftButton); });
+        if (stayedOpen)
+            *stayedOpen = window.isVisible();
+        QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
+    });
+    window.ActivateMy(30, 27, QStringLiteral("Basic Level"),
+                      std::make_shared<const QStringList>(lines));
+    return messages;
 }

@@ -1,4 +1,4 @@
-#include "ModalHelpers.h"
+#include "WindowFixture.h"
 
 #include "forms/Unit2.h"
 
@@ -92,18 +92,12 @@ QStringList textsOf(const QList<Word> &line)
     return texts;
 }
 
-// Presses "Print" on a shown results window holding `lines`; returns the message boxes it opened.
+// Presses "Print" on a results window of its own holding `lines`; returns the message boxes it
+// opened.
 QStringList pressPrint(const QStringList &lines)
 {
     TForm2 window;
-    QStringList messages;
-    onNextModal([&](QWidget *) {
-        messages = messageBoxesDuring([&] { QTest::mouseClick(window.BitBtn2, Qt::LeftButton); });
-        QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
-    });
-    window.ActivateMy(30, 0, QStringLiteral("Advanced Level"),
-                      std::make_shared<const QStringList>(lines));
-    return messages;
+    return pressPrint(window, lines);
 }
 
 // The jobs the server knows of, newest first: (title, state).
@@ -130,14 +124,6 @@ enum class Fault
     Rejecting,
     Disabled
 };
-
-QStringList numberedLines(int count)
-{
-    QStringList lines;
-    for (int i = 1; i <= count; ++i)
-        lines << QStringLiteral("line %1 of the list").arg(i);
-    return lines;
-}
 
 } // namespace
 
@@ -416,20 +402,14 @@ private slots:
         QStringList messages;
         {
             TForm2 window;
-            bool closed = false;
-            onNextModal([&](QWidget *) {
+            bool stayedOpen = false;
+            messages = pressPrint(window, numberedLines(3), &stayedOpen, [&] {
                 sinceTick.start();
                 ticker.start();
-                messages =
-                    messageBoxesDuring([&] { QTest::mouseClick(window.BitBtn2, Qt::LeftButton); });
-                longestGap = qMax(longestGap, sinceTick.elapsed());
-                ticker.stop();
-                closed = !window.isVisible();
-                QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
             });
-            const QStringList lines = numberedLines(3);
-            window.ActivateMy(30, 0, QStringLiteral("Advanced Level"), &lines);
-            QVERIFY2(!closed, "the results window closed on a print failure");
+            longestGap = qMax(longestGap, sinceTick.elapsed());
+            ticker.stop();
+            QVERIFY2(stayedOpen, "the results window closed on a print failure");
         }
         if (fault == Fault::ServerNotAnswering)
             ::kill(pid_t(cupsdPid), SIGCONT);

@@ -1,5 +1,5 @@
-#include "forms/ReportOutput.h"
 #include "platform/ErrorDisplay.h"
+#include "report/ReportOutput.h"
 
 #include <QApplication>
 #include <QDir>

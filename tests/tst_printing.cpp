@@ -1,4 +1,4 @@
-#include "ModalHelpers.h"
+#include "WindowFixture.h"
 
 #include "forms/Unit2.h"
 #include "platform/PrintJob.h"
@@ -70,31 +70,6 @@ protected:
         return std::make_unique<RecordingJob>(jobs.back());
     }
 };
-
-QStringList numberedLines(int count)
-{
-    QStringList lines;
-    for (int i = 1; i <= count; ++i)
-        lines << QStringLiteral("line %1").arg(i);
-    return lines;
-}
-
-// Shows `window` through ActivateMy with `lines`, presses "Print" from inside its modal loop and
-// closes it with "Close". Returns the texts of the message boxes that "Print" opened and whether
-// the window was still open after them.
-QStringList pressPrint(TForm2 &window, const QStringList &lines, bool *stayedOpen = nullptr)
-{
-    QStringList messages;
-    onNextModal([&](QWidget *) {
-        messages = messageBoxesDuring([&] { QTest::mouseClick(window.BitBtn2, Qt::LeftButton); });
-        if (stayedOpen)
-            *stayedOpen = window.isVisible();
-        QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
-    });
-    window.ActivateMy(30, 27, QStringLiteral("Basic Level"),
-                      std::make_shared<const QStringList>(lines));
-    return messages;
-}
 
 } // namespace
 

@@ -1,7 +1,7 @@
-#include "forms/MistakeList.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "platform/BarChart.h"
+#include "report/MistakeList.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
