@@ -9,8 +9,9 @@ LEXORIN_BUILD=${LEXORIN_BUILD:-$LEXORIN_ROOT/build}
 LEXORIN_BUILD_PACKAGES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
     fonts-dejavu-core cmake g++ make)
 
-# What the tests need beyond that: a virtual display for the suites that need a real one.
-LEXORIN_TEST_PACKAGES=(xvfb xauth)
+# What the tests need beyond that: a virtual display for the suites that need a real one, and a
+# session bus with the accessibility bus for the suite that listens as a screen reader does.
+LEXORIN_TEST_PACKAGES=(xvfb xauth dbus-daemon at-spi2-core)
 
 # Installs the named Debian packages that are not installed yet.
 ensure_packages() {
