@@ -129,6 +129,12 @@ public:
         return s;
     }
 
+    // Its focus frame is drawing, not a part.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
     QStringList actionNames() const override { return {pressAction()}; }
 
     void doAction(const QString &action) override
