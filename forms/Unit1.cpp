@@ -2,13 +2,17 @@
 
 #include "forms/Maker.h"
 #include "forms/Unit2.h"
+#include "platform/Accessibility.h"
 #include "platform/DesignFont.h"
 #include "platform/DesignedWindow.h"
 #include "platform/ErrorDisplay.h"
+#include "platform/Keyboard.h"
+#include "platform/LinkLabel.h"
 #include "platform/PageOpener.h"
 #include "platform/Shutdown.h"
 #include "report/MistakeList.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -54,6 +58,19 @@ int first(int level)
     return firstQuestionOf(LevelCounts, level);
 }
 
+// Tells a screen reader where the learner now is; the event makes it read the new question even
+// when its stem reads as the one before.
+void announceShownQuestion()
+{
+    const int L = CurrentLevel;
+    QuestionLabel->setAccessibleDescription(QStringLiteral("Question %1 of %2, %3")
+                                                .arg(LevelPos[L] + 1)
+                                                .arg(LevelCounts[L])
+                                                .arg(LevelNames->at(L)));
+    QAccessibleEvent changed(QuestionLabel.data(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
@@ -64,7 +81,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     move(130, 74);
     QPalette linkPalette = Label1->palette();
     linkPalette.setColor(QPalette::WindowText, Qt::blue);
+    // The link's blue is fixed, so its background is too: a light face keeps it readable on a
+    // dark desktop.
+    linkPalette.setColor(QPalette::Window, QColor(0xf0, 0xf0, 0xf0));
     Label1->setPalette(linkPalette);
+    Label1->setAutoFillBackground(true);
     QFont linkFont = Label1->font();
     linkFont.setBold(true);
     linkFont.setUnderline(true);
@@ -114,9 +135,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     }
     for (QCheckBox *&box : OptionBoxes) {
         box = new QCheckBox(this);
-        box->resize(20, box->sizeHint().height());
+        // Never narrower than the tick itself, which grows with the display's font resolution.
+        box->resize(std::max(20, box->sizeHint().width()), box->sizeHint().height());
         box->hide();
     }
+    for (int k = 0; k < kMaxOptions; ++k)
+        labelControl(OptionBoxes[k], OptionLabels[k]);
 
     BuildQuestionBank(Questions, LevelCounts);
     LevelSize = LevelCounts;
@@ -128,6 +152,16 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connectHandler(TabControl1, &TabStrip::Change, this, &TForm1::TabControl1Change);
     connectHandler(this, &TForm1::label1Clicked, this, &TForm1::Label1Click);
     Label1->installEventFilter(this);
+
+    // The keyboard reaches everything a mouse can: the link after the buttons, a focused button
+    // with Return, the options of the question on screen by their numbers.
+    connect(new LinkActivator(Label1), &LinkActivator::activated, this, &TForm1::label1Clicked);
+    setTabOrder(BitBtn4, Label1);
+    pressFocusedButtonsOnReturn(this);
+    onDigitKeys(this, kMaxOptions, [this](int k) {
+        if (TabControl1->holds(OptionBoxes[k]))
+            OptionBoxes[k]->click();
+    });
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -211,6 +245,7 @@ void TForm1::MyFun(QObject *)
             TabControl1->insertControl(OptionLabels[k]);
         }
         ShownQuestion = CurrentQuestion;
+        announceShownQuestion();
     } else if (Asking == 1) {
         BitBtn1->setText(QStringLiteral("Rezult"));
         Asking = 0;

@@ -1,8 +1,10 @@
 #include "forms/Unit2.h"
 
+#include "platform/Accessibility.h"
 #include "platform/BarChart.h"
 #include "platform/DesignedWindow.h"
 #include "platform/ErrorDisplay.h"
+#include "platform/Keyboard.h"
 #include "platform/PrintJob.h"
 #include "platform/Shutdown.h"
 #include "report/ReportOutput.h"
@@ -29,11 +31,17 @@ TForm2::TForm2(QWidget *parent)
     applyDesignedWindow(this);
     QPalette teal = palette();
     teal.setColor(QPalette::Window, Teal);
+    // Whatever is ever written straight on the teal stays readable on it, on any desktop.
+    teal.setColor(QPalette::WindowText, Qt::white);
     setPalette(teal);
     setAutoFillBackground(true);
 
     Series1 = new BarSeries(Chart1);
     Series1->setSeriesColor(Red);
+    describeAsChart(Chart1);
+    // A focused button takes Return as it takes Space; with no button focused, Enter still does
+    // nothing (keyPressEvent).
+    pressFocusedButtonsOnReturn(this);
 
     // Every way of closing the window ends the showing through finished(), once per showing.
     connectHandler(this, &QDialog::finished, this, &TForm2::FormClose);
@@ -51,6 +59,11 @@ void TForm2::ActivateMy(int all, int correct, QString levelName,
     Chart1->addTitleLine(levelName);
     Series1->addPoint(10, all, QStringLiteral("All"), Green);
     Series1->addPoint(10, correct, QStringLiteral("Correct"), BarSeries::seriesColorMarker());
+    // The bars in words, for those who cannot see them.
+    Chart1->setAccessibleName(
+        QStringLiteral("%1: %2 of %3 correct").arg(levelName).arg(correct).arg(all));
+    Chart1->setAccessibleDescription(
+        QStringLiteral("Bar chart of %1: All %2, Correct %3").arg(levelName).arg(all).arg(correct));
 
     if (const QScreen *desktop = QGuiApplication::primaryScreen())
         move(desktop->geometry().center() - rect().center());

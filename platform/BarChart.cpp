@@ -1,12 +1,36 @@
 #include "platform/BarChart.h"
 
 #include <QAreaSeries>
+#include <QEvent>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QScatterSeries>
+#include <QScopedValueRollback>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+// The heights of the chart's texts, in pixels: the windows' own 11 and a larger title.
+constexpr int TextPixels = 11;
+constexpr int TitlePixels = 13;
+// Between a bar's top and its mark, and between stacked marks.
+constexpr int MarkGap = 3;
+// Room on either side of a mark's text within its box.
+constexpr int MarkPadding = 3;
+// The face of the marks' boxes, a pale yellow like a tooltip's.
+const QColor MarkFace(0xff, 0xff, 0xe1);
+
+QFont pixelFont(const QFont &base, int pixels, bool bold = false)
+{
+    QFont font(base);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+} // namespace
 
 BarChart::BarChart(QWidget *parent)
     : QChartView(parent), xAxis(new QValueAxis), yAxis(new QValueAxis)
@@ -16,21 +40,55 @@ BarChart::BarChart(QWidget *parent)
     setLineWidth(1);
 
     QChart *c = chart();
-    c->setBackgroundBrush(palette().window());
     c->setBackgroundRoundness(0);
     c->setPlotAreaBackgroundVisible(false);
     c->setMargins(QMargins(4, 4, 4, 4));
     c->legend()->setAlignment(Qt::AlignRight);
     c->addAxis(xAxis, Qt::AlignBottom);
     c->addAxis(yAxis, Qt::AlignLeft);
-    xAxis->setLabelFormat(QStringLiteral("%g"));
+    // The X values only place the bars; their numbers would mean nothing to a learner.
+    xAxis->setLabelsVisible(false);
     xAxis->setTickCount(3);
     xAxis->setGridLineVisible(false);
     yAxis->setLabelFormat(QStringLiteral("%d"));
     yAxis->setRange(0, 1);
+    c->setTitleFont(pixelFont(font(), TitlePixels, true));
+    yAxis->setLabelsFont(pixelFont(font(), TextPixels));
+    c->legend()->setFont(pixelFont(font(), TextPixels));
+    applyPalette();
 
     // Drag a rectangle to zoom in; the right button zooms out again.
     setRubberBand(QChartView::RectangleRubberBand);
+}
+
+QFont BarChart::markFont() const
+{
+    return pixelFont(font(), TextPixels);
+}
+
+void BarChart::changeEvent(QEvent *event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyPalette();
+}
+
+void BarChart::applyPalette()
+{
+    // The chart is a panel of the button face, as the window's buttons are; every text on it takes
+    // the colour meant for text on that face.
+    const QPalette p = palette();
+    const QColor face = p.color(QPalette::Button);
+    const QColor text = p.color(QPalette::ButtonText);
+    QChart *c = chart();
+    c->setBackgroundBrush(face);
+    c->setTitleBrush(text);
+    c->legend()->setLabelColor(text);
+    for (QValueAxis *axis : {xAxis, yAxis}) {
+        axis->setLabelsColor(text);
+        axis->setLinePenColor(text);
+        axis->setGridLineColor(p.color(QPalette::Mid));
+    }
 }
 
 void BarChart::clearTitle()
@@ -45,12 +103,21 @@ void BarChart::addTitleLine(const QString &line)
     chart()->setTitle(lines.join(QLatin1Char('\n')));
 }
 
-BarSeries::BarSeries(BarChart *chart) : QObject(chart), chart(chart) {}
+BarSeries::BarSeries(BarChart *chart) : QObject(chart), chart(chart)
+{
+    connect(chart->chart(), &QChart::plotAreaChanged, this, &BarSeries::rescale);
+}
 
 QColor BarSeries::color(int index) const
 {
     const QColor own = points.at(index).color;
     return own.isValid() ? own : ownColor;
+}
+
+QRectF BarSeries::markRect(int index) const
+{
+    const QGraphicsRectItem *mark = points.at(index).mark;
+    return mark->mapRectToScene(mark->rect());
 }
 
 namespace {
@@ -74,55 +141,91 @@ void BarSeries::addPoint(double x, double y, const QString &label, const QColor 
     bar->setBrush(fill);
     bar->setPen(QPen(fill.darker(140), 1));
 
-    // The mark: the label just above the bar's top; rescale() places it.
-    auto *mark = new QScatterSeries;
-    mark->append(x, y);
-    mark->setMarkerSize(1);
-    mark->setColor(Qt::transparent);
-    mark->setBorderColor(Qt::transparent);
-    mark->setPointLabelsFormat(label);
-    mark->setPointLabelsVisible(true);
-    mark->setPointLabelsColor(Qt::black);
-    mark->setPointLabelsClipping(false);
+    // The mark: the label in a box of its own above the bar's top, where placeMarks() puts it.
+    // The box fixes the background as well as the text, so a mark stays readable over any bar
+    // and on any chart face.
+    auto *box = new QGraphicsRectItem(chart->chart());
+    box->setBrush(MarkFace);
+    box->setPen(QPen(Qt::black, 1));
+    box->setZValue(10);
+    auto *mark = new QGraphicsSimpleTextItem(label, box);
+    mark->setFont(chart->markFont());
+    mark->setBrush(Qt::black);
+    const QRectF text = mark->boundingRect();
+    mark->setPos(MarkPadding, 0);
+    box->setRect(0, 0, text.width() + 2 * MarkPadding, text.height());
 
     const auto at = std::upper_bound(points.begin(), points.end(), x,
                                      [](double value, const Point &p) { return value < p.x; });
-    points.insert(at, Point{x, y, label, colour, bar, mark});
+    points.insert(at, Point{x, y, label, colour, bar, box});
 
-    for (QAbstractSeries *series :
-         {static_cast<QAbstractSeries *>(bar), static_cast<QAbstractSeries *>(mark)}) {
-        chart->chart()->addSeries(series);
-        series->attachAxis(chart->axisX());
-        series->attachAxis(chart->axisY());
-    }
-    for (QLegendMarker *marker : chart->chart()->legend()->markers(mark))
-        marker->setVisible(false);
+    chart->chart()->addSeries(bar);
+    bar->attachAxis(chart->axisX());
+    bar->attachAxis(chart->axisY());
     rescale();
 }
 
 void BarSeries::deletePoint(int index)
 {
     const Point point = points.takeAt(index);
-    for (QAbstractSeries *series :
-         {static_cast<QAbstractSeries *>(point.bar), static_cast<QAbstractSeries *>(point.mark)}) {
-        chart->chart()->removeSeries(series);
-        delete series;
-    }
+    chart->chart()->removeSeries(point.bar);
+    delete point.bar;
+    delete point.mark;
     rescale();
+}
+
+double BarSeries::axisTopFor(double top, double room, double plotHeight)
+{
+    const double free = plotHeight - room;
+    if (top <= 0 || free <= plotHeight / 4)
+        return std::max(1.0, top * 1.5);
+    return std::max(1.0, top * plotHeight / free);
 }
 
 void BarSeries::rescale()
 {
+    if (rescaling)
+        return;
+    const QScopedValueRollback guard(rescaling, true);
     double top = 0;
-    const int n = points.size();
-    for (int i = 0; i < n; ++i) {
-        const Point &p = points.at(i);
+    for (const Point &p : points)
         top = std::max(top, p.y);
-        p.mark->replace(0, QPointF(p.x + HalfBar * (i - (n - 1) / 2.0), p.y));
-    }
     const double middle = points.isEmpty() ? 0 : points.first().x;
     chart->axisX()->setRange(middle - 1, middle + 1);
-    // Room above the highest bar for its label.
-    chart->axisY()->setRange(0, std::max(1.0, top * 1.15));
+    // Room above the highest bar for every mark, stacked in the worst case.
+    const double markHeight = std::ceil(QFontMetricsF(chart->markFont()).height()) + 1 + MarkGap;
+    const double plotHeight = chart->chart()->plotArea().height();
+    const double room = markHeight * points.size() + MarkGap;
+    chart->axisY()->setRange(0, plotHeight > 0 ? axisTopFor(top, room, plotHeight)
+                                               : std::max(1.0, top * 1.25));
     chart->axisY()->applyNiceNumbers();
+    placeMarks();
+}
+
+void BarSeries::placeMarks()
+{
+    QChart *c = chart->chart();
+    const QRectF plot = c->plotArea();
+    if (plot.isEmpty())
+        return;
+    // Lowest bar first; each higher one's mark goes at its own top or above the marks so far.
+    QList<int> order;
+    for (int i = 0; i < points.size(); ++i)
+        order << i;
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int a, int b) { return points.at(a).y < points.at(b).y; });
+    double ceiling = plot.bottom();
+    const QRectF whole = c->rect();
+    for (int i : order) {
+        const Point &p = points.at(i);
+        const QPointF barTop = c->mapToPosition(QPointF(p.x, p.y), p.bar);
+        const QRectF size = p.mark->rect();
+        double bottom = std::min(barTop.y() - MarkGap, ceiling - MarkGap);
+        double left = barTop.x() - size.width() / 2;
+        // Never cut by the chart's edge.
+        bottom = std::clamp(bottom, whole.top() + size.height(), whole.bottom());
+        left = std::clamp(left, whole.left(), std::max(whole.left(), whole.right() - size.width()));
+        p.mark->setPos(left, bottom - size.height());
+        ceiling = bottom - size.height();
+    }
 }

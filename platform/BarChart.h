@@ -6,10 +6,14 @@
 #include <QStringList>
 
 class QAreaSeries;
-class QScatterSeries;
+class QGraphicsRectItem;
 class QValueAxis;
 
-// A chart whose title is a list of lines, with one X and one Y axis for the bar series on it.
+// A chart whose title is a list of lines, with one X and one Y axis for the bar series on it. The
+// X axis only places the bars and shows no numbers. Its texts are drawn in the palette's button
+// text on the palette's button face, so they stay readable in light and dark desktop themes, at
+// fixed pixel heights, so that they keep fitting the chart's fixed size whatever the desktop's
+// font size or resolution.
 class BarChart : public QChartView
 {
     Q_OBJECT
@@ -24,7 +28,15 @@ public:
     QValueAxis *axisX() const { return xAxis; }
     QValueAxis *axisY() const { return yAxis; }
 
+    // The font of the marks above the bars.
+    QFont markFont() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void applyPalette();
+
     QStringList lines;
     QValueAxis *xAxis;
     QValueAxis *yAxis;
@@ -33,8 +45,10 @@ private:
 // Bars on a BarChart. Each bar is a point with an X value, a Y value, a label and a colour; it
 // stands at its X value, from 0 up to its Y value, with its label above its top and a row in the
 // legend with its colour, label and value. Bars at the same X value overlap, each drawn over the
-// ones before it in point order (ascending X, equal ones in the order they were added); their
-// labels stand side by side so that bars of equal height keep readable marks.
+// ones before it in point order (ascending X, equal ones in the order they were added). Each mark
+// stands centred above its bar; where the tops of bars are too close for their marks, the mark of
+// the higher bar moves up over the other, and the Y axis leaves room for all of them inside the
+// chart.
 class BarSeries : public QObject
 {
     Q_OBJECT
@@ -54,6 +68,8 @@ public:
     int count() const { return points.size(); }
     double xValue(int index) const { return points.at(index).x; }
     double yValue(int index) const { return points.at(index).y; }
+    // Where the mark of a bar stands, in the chart's scene.
+    QRectF markRect(int index) const;
     QString label(int index) const { return points.at(index).label; }
     // The colour the bar is drawn in: its own, or the series colour for the marker.
     QColor color(int index) const;
@@ -66,12 +82,17 @@ private:
         QString label;
         QColor color;
         QAreaSeries *bar;
-        QScatterSeries *mark;
+        QGraphicsRectItem *mark;
     };
 
     void rescale();
+    void placeMarks();
+    // The Y axis's top that leaves `room` pixels above `top` in a plot area `plotHeight` high.
+    static double axisTopFor(double top, double room, double plotHeight);
 
     BarChart *chart;
     QColor ownColor = Qt::red;
     QList<Point> points;
+    // Rescaling moves the plot area, which asks for a rescale again.
+    bool rescaling = false;
 };

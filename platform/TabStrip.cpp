@@ -1,5 +1,6 @@
 #include "platform/TabStrip.h"
 
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
@@ -10,6 +11,26 @@ TabStrip::TabStrip(QWidget *parent) : QWidget(parent), bar(new QTabBar(this))
     bar->setExpanding(false);
     bar->move(2, 0);
     connect(bar, &QTabBar::currentChanged, this, &TabStrip::Change);
+
+    const std::pair<QKeyCombination, int> moves[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto &[keys, step] : moves) {
+        auto *shortcut = new QShortcut(QKeySequence(keys), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { selectBy(step); });
+    }
+}
+
+void TabStrip::selectBy(int step)
+{
+    const int n = bar->count();
+    if (n > 0)
+        bar->setCurrentIndex((bar->currentIndex() + step + n) % n);
 }
 
 void TabStrip::setTabs(const QStringList &tabs)

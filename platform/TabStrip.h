@@ -7,7 +7,9 @@ class QTabBar;
 
 // A row of tabs over one client area that every tab shares. Controls are put on the strip and
 // taken off it again; their positions are relative to the strip itself, tabs included. A control
-// taken off stays with the window that owns the strip, hidden, so nothing leaks.
+// taken off stays with the window that owns the strip, hidden, so nothing leaks. Anywhere in its
+// window, Ctrl+Tab and Ctrl+PgDown select the next tab, Ctrl+Shift+Tab and Ctrl+PgUp the previous
+// one, round the ends, just as a click on that tab would.
 class TabStrip : public QWidget
 {
     Q_OBJECT
@@ -33,5 +35,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void selectBy(int step);
+
     QTabBar *bar;
 };

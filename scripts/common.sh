@@ -13,11 +13,13 @@ LEXORIN_BUILD_PACKAGES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev 
 # dependencies, lintian checks it.
 LEXORIN_PACKAGE_PACKAGES=(dpkg-dev lintian)
 
-# What the tests need beyond that: a virtual display for the suites that need a real one;
+# What the tests need beyond that: a virtual display for the suites that need a real one; a
+# session bus with the accessibility bus for the suite that listens as a screen reader does;
 # hunspell with the British and American dictionaries for the spelling of the question bank; the
 # tools that check the installed tree and the Debian package.
-LEXORIN_TEST_PACKAGES=(xvfb xauth pkg-config libhunspell-dev hunspell-en-gb hunspell-en-us
-    desktop-file-utils appstream file reuse "${LEXORIN_PACKAGE_PACKAGES[@]}")
+LEXORIN_TEST_PACKAGES=(xvfb xauth dbus-daemon at-spi2-core pkg-config libhunspell-dev
+    hunspell-en-gb hunspell-en-us desktop-file-utils appstream file reuse
+    "${LEXORIN_PACKAGE_PACKAGES[@]}")
 
 # What scripts/bench.sh needs beyond those: its start-up probe is a small xcb client that watches
 # the new window through the DAMAGE extension, and python3 draws up the table.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program on a virtual X display, at scale 1 and 2,
-# clicking through it with xdotool as a person would.
+# clicking through it with xdotool as a person would; then once more at scale 1 with the windows
+# under a dark desktop palette (tests/dark_desktop_run), named *-dark.png.
 set -eu
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -13,11 +14,20 @@ display=:97
 screen_w=1600
 screen_h=1200
 
-for scale in 1 2; do
+for run in 1 2 dark; do
+    scale=$run
+    program="$LEXORIN_BUILD/app/lexorin"
+    suffix=""
+    [ "$scale" = 1 ] || suffix="@${scale}x"
+    if [ "$run" = dark ]; then
+        scale=1
+        program="$LEXORIN_BUILD/tests/dark_desktop_run"
+        suffix="-dark"
+    fi
     Xvfb "$display" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
     sleep 1
-    DISPLAY=$display QT_SCALE_FACTOR=$scale "$LEXORIN_BUILD/app/lexorin" >/dev/null 2>&1 &
+    DISPLAY=$display QT_SCALE_FACTOR=$scale "$program" >/dev/null 2>&1 &
     app=$!
     sleep 2
 
@@ -32,8 +42,6 @@ for scale in 1 2; do
             -crop "$((554 * scale))x$((401 * scale))+$((130 * scale))+$((74 * scale))" +repage "$1"
     }
 
-    suffix=""
-    [ "$scale" = 1 ] || suffix="@${scale}x"
     shoot_test_window "$docs/test-window-intro$suffix.png"
 
     click 133 340          # Start

@@ -152,20 +152,26 @@ private slots:
 
     void enterAndEscapeDoNotClose_data()
     {
+        // A focused button takes Return and Enter as a press (the key table of the keyboard test
+        // shows that), so those two are tried where no button has the focus.
         QTest::addColumn<int>("key");
-        QTest::newRow("Esc") << int(Qt::Key_Escape);
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::addColumn<QStringList>("focused");
+        const QStringList everywhere{"Form2", "Chart1", "BitBtn2", "BitBtn4"};
+        const QStringList noButton{"Form2", "Chart1"};
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << everywhere;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << noButton;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << noButton;
     }
 
     void enterAndEscapeDoNotClose()
     {
         QFETCH(int, key);
+        QFETCH(QStringList, focused);
         bool stillOpen = false;
         int barsWhileOpen = 0;
         showAndClose(30, 5, QStringLiteral("Basic Level"), [&](TForm2 *w) {
-            for (QWidget *focus : {static_cast<QWidget *>(w), static_cast<QWidget *>(w->BitBtn2),
-                                   static_cast<QWidget *>(w->BitBtn4)}) {
+            for (const QString &name : focused) {
+                QWidget *focus = name == w->objectName() ? w : w->findChild<QWidget *>(name);
                 focus->setFocus();
                 QTest::keyClick(focus, Qt::Key(key));
             }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+class QWidget;
+
+// What a screen reader is told about the controls whose plain Qt description says too little.
+
+// The box's accessible name is the label's text, whatever it reads at the moment, and each is
+// reported as related to the other (the box labelled by the label). Unlike a buddy, this leaves
+// the label inert: clicking it does not reach the box and it adds no mnemonic.
+void labelControl(QAbstractButton *box, QLabel *label);
+
+// The label is reported as a link named by its text, whose press action runs `press`.
+void describeAsLink(QLabel *label, std::function<void()> press);
+
+// The widget is reported as a chart, named and described by its accessibleName and
+// accessibleDescription, with no inner parts for a reader to wander into.
+void describeAsChart(QWidget *chart);

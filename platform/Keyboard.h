@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Return and Enter press the window's own push button that has the keyboard focus, as Space does.
+// Only a focused button is pressed: the window gets no default button, so the keys still do nothing
+// where no button has the focus.
+void pressFocusedButtonsOnReturn(QWidget *window);
+
+// Keys 1 to `count`, on the main or the keypad row, anywhere in the window, call `digit` with 0 to
+// count - 1.
+void onDigitKeys(QWidget *window, int count, const std::function<void(int)> &digit);

@@ -1,0 +1,372 @@
+#include "ModalHelpers.h"
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "platform/BarChart.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <memory>
+
+// What a screen reader finds in both windows, read through Qt's accessibility interfaces while the
+// windows are driven with real clicks.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> results;
+
+    struct Heard
+    {
+        QObject *object;
+        QAccessible::Event type;
+    };
+    static inline QList<Heard> heard;
+
+    static void listen(QAccessibleEvent *event) { heard << Heard{event->object(), event->type()}; }
+
+    // S Start, N Next (or Rezult, closing the results window at once), B Back, 0-3 that level.
+    void play(const QString &script)
+    {
+        for (const QChar action : script) {
+            switch (action.toLatin1()) {
+            case 'S':
+                QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+                break;
+            case 'N':
+                if (form->BitBtn1->text() == QLatin1String("Rezult"))
+                    onNextModal([](QWidget *modal) { modal->close(); });
+                QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+                break;
+            case 'B':
+                QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+                break;
+            default: {
+                QTabBar *tabs = form->TabControl1->tabBar();
+                QTest::mouseClick(tabs, Qt::LeftButton, {},
+                                  tabs->tabRect(action.digitValue()).center());
+            }
+            }
+        }
+    }
+
+    static QString through(int level)
+    {
+        return QString::number(level) + QLatin1Char('S') + QString(30, QLatin1Char('N'));
+    }
+
+    static QAccessibleInterface *reader(QObject *object)
+    {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+
+    // Every control of `window` that the keyboard can reach, as a reader sees it: role, name.
+    // A tab bar stands for its tabs.
+    static QStringList unnamedControls(QWidget *window, QStringList *seen)
+    {
+        QStringList unnamed;
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(window) || !(w->focusPolicy() & Qt::TabFocus) ||
+                w->window() != window)
+                continue;
+            // Inside a control that a reader takes as one whole (the chart), nothing is reached.
+            bool inWhole = false;
+            for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+                inWhole |= reader(p) && reader(p)->childCount() == 0;
+            if (inWhole)
+                continue;
+            QAccessibleInterface *iface = reader(w);
+            if (!iface) {
+                unnamed << w->objectName() + " (no interface)";
+                continue;
+            }
+            if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+                for (int i = 0; i < iface->childCount(); ++i) {
+                    QAccessibleInterface *tab = iface->child(i);
+                    if (tab->role() == QAccessible::PageTab) {
+                        *seen << "tab " + tab->text(QAccessible::Name);
+                        if (tab->text(QAccessible::Name).trimmed().isEmpty())
+                            unnamed << QStringLiteral("tab %1").arg(i);
+                    }
+                }
+                Q_UNUSED(tabs);
+            }
+            *seen << w->objectName();
+            if (iface->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << QStringLiteral("%1 (%2 in %3)")
+                               .arg(w->objectName(), w->parentWidget()->metaObject()->className(),
+                                    w->metaObject()->className());
+        }
+        return unnamed;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Qt tells of changes only while a screen reader's bridge is active; this waits for it.
+        QAccessible::installUpdateHandler(&TestAccessibility::listen);
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+            qInfo("No screen reader bridge became active.");
+    }
+
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        results = std::make_unique<TForm2>();
+        Form2 = results.get();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        heard.clear();
+    }
+
+    void cleanup()
+    {
+        results.reset();
+        form.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+    }
+
+    void controlsOfTheTestWindow_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+
+        const int button = QAccessible::PushButton;
+        QTest::newRow("Start") << ""
+                               << "BitBtn2" << button << "Start";
+        QTest::newRow("< Back") << "S"
+                                << "BitBtn4" << button << "< Back";
+        QTest::newRow("Next >") << "S"
+                                << "BitBtn1" << button << "Next >";
+        QTest::newRow("Rezult") << through(0) << "BitBtn1" << button << "Rezult";
+        QTest::newRow("Exit") << ""
+                              << "BitBtn3" << button << "Exit";
+        QTest::newRow("link") << ""
+                              << "Label1" << int(QAccessible::Link) << "Quillmere";
+        // Question 109 has six options, question 3 three: names follow the question shown.
+        for (int k = 0; k < 6; ++k)
+            QTest::newRow(qPrintable(QStringLiteral("option %1 of question 109").arg(k + 1)))
+                << "3S" + QString(18, QLatin1Char('N')) << QStringLiteral("option %1").arg(k)
+                << int(QAccessible::CheckBox) << QString();
+        for (int k = 0; k < 3; ++k)
+            QTest::newRow(qPrintable(QStringLiteral("option %1 of question 3").arg(k + 1)))
+                << "SNN" << QStringLiteral("option %1").arg(k) << int(QAccessible::CheckBox)
+                << QString();
+        QTest::newRow("option 1 of the Advanced Level's first question")
+            << "3S"
+            << "option 0" << int(QAccessible::CheckBox) << QString();
+    }
+
+    void controlsOfTheTestWindow()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+
+        play(script);
+        QWidget *widget = nullptr;
+        int option = -1;
+        if (control.startsWith(QLatin1String("option "))) {
+            option = control.mid(7).toInt();
+            widget = OptionBoxes[option];
+            QVERIFY(form->TabControl1->holds(widget));
+            QVERIFY(option < Questions[ShownQuestion]->Count);
+            // A box's name is the text of its option, as the bank has it.
+            name = Questions[ShownQuestion]->Options[option];
+        } else {
+            widget = form->findChild<QWidget *>(control);
+        }
+        QVERIFY(widget);
+        QAccessibleInterface *iface = reader(widget);
+        QVERIFY(iface);
+        QCOMPARE(int(iface->role()), role);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QVERIFY(iface->state().focusable);
+
+        if (option >= 0) {
+            // Labelled by the option's text, and that text says what it labels.
+            const auto labels = iface->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->object(), OptionLabels[option]);
+            const auto labelled = reader(OptionLabels[option])->relations(QAccessible::Labelled);
+            QCOMPARE(labelled.size(), 1);
+            QCOMPARE(labelled.first().first->object(), widget);
+            // Ticking the box shows in what the reader is told.
+            QVERIFY(iface->state().checkable);
+            QVERIFY(!iface->state().checked);
+            QTest::mouseClick(OptionBoxes[option], Qt::LeftButton, {},
+                              QPoint(5, OptionBoxes[option]->height() / 2));
+            QVERIFY(iface->state().checked);
+        }
+    }
+
+    void everyControlHasAName_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("inResults");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList buttons{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"};
+        const QStringList tabs{"tab Basic Level", "tab Pre-Intermediate Level",
+                               "tab Intermediate Level", "tab Advanced Level"};
+        QTest::newRow("intro") << "" << false << buttons + tabs + QStringList{"Label1"};
+        QTest::newRow("question") << "3S" + QString(18, QLatin1Char('N')) << false
+                                  << buttons + tabs + QStringList{"Label1", "option 0", "option 5"};
+        QTest::newRow("result") << through(2) << false << buttons + tabs;
+        QTest::newRow("results window") << through(1) << true << buttons + QStringList{"Chart1"};
+    }
+
+    void everyControlHasAName()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, inResults);
+        QFETCH(QStringList, expected);
+
+        for (int k = 0; k < kMaxOptions; ++k)
+            OptionBoxes[k]->setObjectName(QStringLiteral("option %1").arg(k));
+        play(script);
+        QStringList seen;
+        QStringList unnamed;
+        if (inResults) {
+            onNextModal([&](QWidget *modal) {
+                unnamed = unnamedControls(modal, &seen);
+                modal->close();
+            });
+            QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        } else {
+            unnamed = unnamedControls(form.get(), &seen);
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        for (const QString &control : expected)
+            QVERIFY2(seen.contains(control), qPrintable(control + " not reached"));
+    }
+
+    void chartSaysTheScore_data()
+    {
+        QTest::addColumn<int>("all");
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("some right") << 30 << 4 << "Basic Level"
+                                    << "Basic Level: 4 of 30 correct";
+        QTest::newRow("none right") << 30 << 0 << "Advanced Level"
+                                    << "Advanced Level: 0 of 30 correct";
+        QTest::newRow("all right") << 30 << 30 << "Pre-Intermediate Level"
+                                   << "Pre-Intermediate Level: 30 of 30 correct";
+    }
+
+    void chartSaysTheScore()
+    {
+        QFETCH(int, all);
+        QFETCH(int, correct);
+        QFETCH(QString, level);
+        QFETCH(QString, name);
+
+        QStringList list;
+        QString heardName;
+        QString heardDescription;
+        int role = -1;
+        int parts = -1;
+        onNextModal([&](QWidget *modal) {
+            QAccessibleInterface *chart = reader(results->Chart1);
+            role = chart->role();
+            heardName = chart->text(QAccessible::Name);
+            heardDescription = chart->text(QAccessible::Description);
+            parts = chart->childCount();
+            modal->close();
+        });
+        results->ActivateMy(all, correct, level, &list);
+        QCOMPARE(role, int(QAccessible::Chart));
+        QCOMPARE(heardName, name);
+        QVERIFY2(heardDescription.contains(QStringLiteral("All %1").arg(all)) &&
+                     heardDescription.contains(QStringLiteral("Correct %1").arg(correct)),
+                 qPrintable(heardDescription));
+        QCOMPARE(parts, 0);
+    }
+
+    void questionLabelSaysWhereTheLearnerIs_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("Start") << "S"
+                               << "Question 1 of 30, Basic Level";
+        QTest::newRow("Next before Start") << "N"
+                                           << "Question 1 of 30, Basic Level";
+        QTest::newRow("Next twice") << "SNN"
+                                    << "Question 3 of 30, Basic Level";
+        QTest::newRow("Back") << "SNNB"
+                              << "Question 2 of 30, Basic Level";
+        QTest::newRow("tab to a new level") << "SNN2"
+                                            << "Question 1 of 30, Intermediate Level";
+        QTest::newRow("tab back") << "SNN2N0"
+                                  << "Question 3 of 30, Basic Level";
+        QTest::newRow("level picked before Start") << "1S"
+                                                   << "Question 1 of 30, Pre-Intermediate Level";
+        QTest::newRow("Back from the result") << through(3) + "B"
+                                              << "Question 30 of 30, Advanced Level";
+    }
+
+    void questionLabelSaysWhereTheLearnerIs()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, description);
+        play(script);
+        QCOMPARE(reader(QuestionLabel)->text(QAccessible::Description), description);
+        QCOMPARE(reader(QuestionLabel)->text(QAccessible::Name), QuestionLabel->text());
+    }
+
+    void everyQuestionChangeIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("Start") << ""
+                               << "S" << true;
+        QTest::newRow("Next") << "S"
+                              << "N" << true;
+        QTest::newRow("Back") << "SN"
+                              << "B" << true;
+        QTest::newRow("Start again") << "SNN"
+                                     << "S" << true;
+        QTest::newRow("tab") << "S"
+                             << "1" << true;
+        QTest::newRow("Back from the result") << through(0) << "B" << true;
+        QTest::newRow("Back at the first question") << "S"
+                                                    << "B" << false;
+        QTest::newRow("tab in the intro") << ""
+                                          << "2" << false;
+        QTest::newRow("into the result") << "S" + QString(29, QLatin1Char('N')) << "N" << false;
+    }
+
+    void everyQuestionChangeIsAnnounced()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, action);
+        QFETCH(bool, announced);
+        if (!QAccessible::isActive())
+            QSKIP("No screen reader bridge is active: run under a session bus with the "
+                  "accessibility bus (see tests/CMakeLists.txt).");
+        play(before);
+        heard.clear();
+        play(action);
+        bool aboutTheQuestion = false;
+        for (const Heard &h : std::as_const(heard))
+            aboutTheQuestion |=
+                h.object == QuestionLabel.data() &&
+                (h.type == QAccessible::NameChanged || h.type == QAccessible::DescriptionChanged);
+        QCOMPARE(aboutTheQuestion, announced);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,339 @@
+#include "DarkPalette.h"
+#include "ModalHelpers.h"
+#include "forms/Maker.h"
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "platform/BarChart.h"
+
+#include <QAbstractGraphicsShapeItem>
+#include <QCheckBox>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTest>
+#include <QValueAxis>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int c) {
+        const double s = c / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a text drawn in `rect` of `image`: its background is the commonest colour
+// there, its ink the pixel that stands out most from it.
+double textContrast(const QImage &image, const QRect &rect)
+{
+    QHash<QRgb, int> counts;
+    // The image has the device's pixels; the rectangle is in the window's.
+    const qreal scale = image.devicePixelRatio();
+    const QRect pixels(QPoint(std::ceil(rect.left() * scale), std::ceil(rect.top() * scale)),
+                       QPoint(std::floor((rect.right() + 1) * scale) - 1,
+                              std::floor((rect.bottom() + 1) * scale) - 1));
+    const QRect inside = pixels.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            most = it.value(), background = it.key();
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrast(it.key(), background));
+    return best;
+}
+
+struct Text
+{
+    QString what;
+    QRect rect; // in the window
+};
+
+// Every text that `chart` draws, where it draws it in `window`.
+QList<Text> chartTexts(BarChart *chart, QWidget *window)
+{
+    QList<Text> texts;
+    for (QGraphicsItem *item : chart->scene()->items()) {
+        QString text;
+        if (auto *t = dynamic_cast<QGraphicsTextItem *>(item))
+            text = t->toPlainText();
+        else if (auto *s = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+            text = s->text();
+        if (text.isEmpty() || !item->isVisible())
+            continue;
+        const QRect inView = chart->mapFromScene(item->sceneBoundingRect()).boundingRect();
+        texts << Text{"chart: " + text,
+                      QRect(chart->viewport()->mapTo(window, inView.topLeft()), inView.size())};
+    }
+    return texts;
+}
+
+// Every text of the window's own controls, where it stands.
+QList<Text> widgetTexts(QWidget *window)
+{
+    QList<Text> texts;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->window() != window)
+            continue;
+        const QPoint at = w->mapTo(window, QPoint(0, 0));
+        if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty()) {
+            texts << Text{label->text(), QRect(at, label->size())};
+        } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+            texts << Text{button->text(), QRect(at, button->size()).adjusted(4, 4, -4, -4)};
+        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << Text{tabs->tabText(i),
+                              tabs->tabRect(i).translated(at).adjusted(4, 4, -4, -3)};
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+// How both windows look on other desktops: every text readable under a light and a dark palette,
+// and nothing cut or shortened with larger fonts.
+class TestAppearance : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> results;
+    QPalette original;
+    QFont originalFont;
+
+    void openWindows()
+    {
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        results = std::make_unique<TForm2>();
+        Form2 = results.get();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void play(const QString &script)
+    {
+        for (const QChar action : script) {
+            if (action == QLatin1Char('S'))
+                QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+            else if (action == QLatin1Char('N'))
+                QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+            else
+                QTest::mouseClick(OptionBoxes[action.digitValue()], Qt::LeftButton, {},
+                                  QPoint(5, 5));
+        }
+    }
+
+    // Runs `look` on the window that the script leads to; "results a c" shows the results
+    // window with a bars of which c correct.
+    void lookAt(const QString &where, const std::function<void(QWidget *)> &look)
+    {
+        if (where.startsWith(QLatin1String("results"))) {
+            const QStringList parts = where.split(QLatin1Char(' '));
+            QStringList list;
+            onNextModal([&](QWidget *modal) {
+                QTest::qWait(50);
+                look(modal);
+                modal->close();
+            });
+            results->ActivateMy(parts.at(1).toInt(), parts.at(2).toInt(),
+                                QStringLiteral("Pre-Intermediate Level"), &list);
+        } else {
+            play(where);
+            look(form.get());
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // One style everywhere, so that what is measured does not depend on the desktop.
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        original = QApplication::palette();
+        originalFont = QApplication::font();
+    }
+
+    void cleanup()
+    {
+        results.reset();
+        form.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+        QApplication::setPalette(original);
+        QApplication::setFont(originalFont);
+    }
+
+    void everyTextIsReadable_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("where");
+        for (const bool dark : {false, true}) {
+            const QString palette = dark ? QStringLiteral("dark") : QStringLiteral("default");
+            QTest::newRow(qPrintable(palette + ", intro")) << dark << "";
+            QTest::newRow(qPrintable(palette + ", question")) << dark << "SNNNNNNNNNNNN0";
+            QTest::newRow(qPrintable(palette + ", results")) << dark << "results 30 12";
+            QTest::newRow(qPrintable(palette + ", results all right")) << dark << "results 30 30";
+        }
+    }
+
+    void everyTextIsReadable()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, where);
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        openWindows();
+        QStringList poor;
+        QStringList measured;
+        lookAt(where, [&](QWidget *window) {
+            const QImage image = window->grab().toImage();
+            QList<Text> texts = widgetTexts(window);
+            if (auto *chart = window->findChild<BarChart *>())
+                texts += chartTexts(chart, window);
+            for (const Text &text : texts) {
+                const double ratio = textContrast(image, text.rect);
+                measured << text.what;
+                if (ratio < 4.5)
+                    poor << QStringLiteral("%1: %2").arg(text.what).arg(ratio, 0, 'f', 2);
+            }
+        });
+        QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
+        // The texts that must have been among those measured.
+        const QStringList expected =
+            where.startsWith(QLatin1String("results"))
+                ? QStringList{"Back", "Close", "chart: Pre-Intermediate Level", "chart: All",
+                              "chart: Correct"}
+                : QStringList{"Quillmere", "Start", "Basic Level", Maker::WebAddress};
+        for (const QString &text : expected)
+            QVERIFY2(measured.contains(text), qPrintable(text));
+    }
+
+    void nothingIsCutOrShortened_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("where");
+        // The suite runs once more at one and a half times the font resolution (QT_FONT_DPI).
+        for (const int points : {0, 16}) {
+            const QString font = points ? QStringLiteral("16 pt") : QStringLiteral("desktop font");
+            QTest::newRow(qPrintable(font + ", intro")) << points << "";
+            QTest::newRow(qPrintable(font + ", six options")) << points << "3S" + QString(18, 'N');
+            QTest::newRow(qPrintable(font + ", results")) << points << "results 30 4";
+            QTest::newRow(qPrintable(font + ", results all right")) << points << "results 30 30";
+            QTest::newRow(qPrintable(font + ", results none right")) << points << "results 30 0";
+        }
+    }
+
+    void nothingIsCutOrShortened()
+    {
+        QFETCH(int, points);
+        QFETCH(QString, where);
+        if (points) {
+            QFont larger = QApplication::font();
+            larger.setPointSize(points);
+            QApplication::setFont(larger);
+        }
+        if (where.startsWith(QLatin1Char('3')))
+            where.replace(0, 1, QString());
+        openWindows();
+        if (!where.startsWith(QLatin1String("results")) && where.startsWith(QLatin1Char('S')) &&
+            where.size() > 1) {
+            QTabBar *tabs = form->TabControl1->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+        }
+        QStringList cut;
+        lookAt(where, [&](QWidget *window) {
+            for (QWidget *w : window->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(window) || w->window() != window)
+                    continue;
+                const QFontMetrics fm(w->font());
+                if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty()) {
+                    const bool fits = label->wordWrap()
+                                          ? label->heightForWidth(label->width()) <= label->height()
+                                          : label->sizeHint().width() <= label->width() &&
+                                                fm.height() <= label->height() + 2;
+                    if (!fits)
+                        cut << label->text();
+                } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+                    if (fm.horizontalAdvance(button->text()) > button->width() - 6 ||
+                        fm.height() > button->height() - 4)
+                        cut << button->text();
+                } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+                    if (tabs->sizeHint().width() > tabs->width())
+                        cut << "the level tabs";
+                    for (int i = 0; i < tabs->count(); ++i)
+                        if (tabs->tabRect(i).width() < fm.horizontalAdvance(tabs->tabText(i)))
+                            cut << tabs->tabText(i);
+                } else if (auto *box = qobject_cast<QCheckBox *>(w)) {
+                    QStyleOptionButton option;
+                    option.initFrom(box);
+                    const QStyle *style = box->style();
+                    if (box->width() <
+                            style->pixelMetric(QStyle::PM_IndicatorWidth, &option, box) ||
+                        box->height() <
+                            style->pixelMetric(QStyle::PM_IndicatorHeight, &option, box))
+                        cut << "option box " + QString::number(box->width());
+                }
+            }
+            auto *chart = window->findChild<BarChart *>();
+            if (!chart)
+                return;
+            const QRect whole = chart->rect();
+            const QRectF plot = chart->chart()->plotArea();
+            QStringList numbersBelow;
+            for (const Text &text : chartTexts(chart, window)) {
+                const QRect inChart(chart->mapFrom(window, text.rect.topLeft()), text.rect.size());
+                if (text.what.contains(QChar(0x2026)) || text.what.contains(QLatin1String("...")) ||
+                    !whole.contains(inChart))
+                    cut << text.what;
+                bool number = false;
+                text.what.mid(7).toDouble(&number);
+                if (number && chart->mapToScene(inChart.topLeft()).y() >= plot.bottom())
+                    numbersBelow << text.what;
+            }
+            QVERIFY2(numbersBelow.isEmpty(), qPrintable(numbersBelow.join(", ")));
+            // Each mark centred above its own bar's top, and the marks apart.
+            BarSeries *series = results->Series1;
+            QList<QRectF> marks;
+            for (int i = 0; i < series->count(); ++i) {
+                const QRectF mark = series->markRect(i);
+                const QPointF top =
+                    chart->chart()->mapToPosition(QPointF(series->xValue(i), series->yValue(i)));
+                const QPointF topInScene = chart->chart()->mapToScene(top);
+                QVERIFY2(std::abs(mark.center().x() - topInScene.x()) <= 1.0,
+                         qPrintable(series->label(i)));
+                QVERIFY2(mark.bottom() <= topInScene.y(), qPrintable(series->label(i)));
+                for (const QRectF &other : std::as_const(marks))
+                    QVERIFY2(!other.intersects(mark), qPrintable(series->label(i)));
+                marks << mark;
+            }
+        });
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+};
+
+QTEST_MAIN(TestAppearance)
+#include "tst_appearance.moc"

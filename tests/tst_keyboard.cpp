@@ -1,0 +1,282 @@
+#include "ModalHelpers.h"
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+// Both windows driven by real key events alone: (state, focused control, key) -> what changes.
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    // Stands in for the browser: what the link asked the desktop to open.
+    void openPage(const QUrl &url) { opened << url.fileName(); }
+
+private:
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> results;
+    QStringList opened;
+
+    // S Start, N Next (or Rezult), B Back, 0-3 that level, all by mouse.
+    void play(const QString &script)
+    {
+        for (const QChar action : script) {
+            switch (action.toLatin1()) {
+            case 'S':
+                QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+                break;
+            case 'N':
+                QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+                break;
+            case 'B':
+                QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+                break;
+            default: {
+                QTabBar *tabs = form->TabControl1->tabBar();
+                QTest::mouseClick(tabs, Qt::LeftButton, {},
+                                  tabs->tabRect(action.digitValue()).center());
+            }
+            }
+        }
+    }
+
+    static QString through(int level)
+    {
+        return QString::number(level) + QLatin1Char('S') + QString(30, QLatin1Char('N'));
+    }
+
+    QWidget *named(const QString &name) const
+    {
+        if (name.startsWith(QLatin1String("option ")))
+            return OptionBoxes[name.mid(7).toInt()];
+        if (name == QLatin1String("tabs"))
+            return form->TabControl1->tabBar();
+        return form->findChild<QWidget *>(name);
+    }
+
+    // What a person sees: the level, the question on the strip (or intro / result) with the ticks
+    // of its boxes, the control with the focus, and the pages opened.
+    QString screen() const
+    {
+        QString shown = QStringLiteral("intro");
+        if (!FirstShow)
+            shown = form->TabControl1->holds(QuestionLabel)
+                        ? QStringLiteral("question %1").arg(ShownQuestion + 1)
+                        : QStringLiteral("result");
+        QString ticks;
+        for (QCheckBox *box : OptionBoxes)
+            if (form->TabControl1->holds(box))
+                ticks += box->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
+        QWidget *focus = QApplication::focusWidget();
+        QString focusName = focus ? focus->objectName() : QString();
+        for (int k = 0; k < kMaxOptions; ++k)
+            if (focus == OptionBoxes[k])
+                focusName = QStringLiteral("option %1").arg(k);
+        if (focus == form->TabControl1->tabBar())
+            focusName = QStringLiteral("tabs");
+        return QStringLiteral("level %1, %2 %3, focus %4%5")
+            .arg(form->TabControl1->TabIndex())
+            .arg(shown, ticks, focusName,
+                 opened.isEmpty() ? QString() : ", opened " + opened.join(QLatin1Char(' ')));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openPage");
+    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        results = std::make_unique<TForm2>();
+        Form2 = results.get();
+        opened.clear();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup()
+    {
+        results.reset();
+        form.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+    }
+
+    void testWindowKeys_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("after");
+
+        const int none = Qt::NoModifier;
+        const int ctrl = Qt::ControlModifier;
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        const int keypad = Qt::KeypadModifier;
+        // Buttons: Return and Enter press the focused one, as Space does.
+        QTest::newRow("Return on Start") << ""
+                                         << "BitBtn2" << int(Qt::Key_Return) << none
+                                         << "level 0, question 1 ----, focus BitBtn2";
+        QTest::newRow("Enter on Next in the intro") << ""
+                                                    << "BitBtn1" << int(Qt::Key_Enter) << keypad
+                                                    << "level 0, question 1 ----, focus BitBtn1";
+        QTest::newRow("Return on Next") << "S"
+                                        << "BitBtn1" << int(Qt::Key_Return) << none
+                                        << "level 0, question 2 ----, focus BitBtn1";
+        QTest::newRow("Return on Back") << "SN"
+                                        << "BitBtn4" << int(Qt::Key_Return) << none
+                                        << "level 0, question 1 ----, focus BitBtn4";
+        QTest::newRow("Space on Next")
+            << "S"
+            << "BitBtn1" << int(Qt::Key_Space) << none << "level 0, question 2 ----, focus BitBtn1";
+        QTest::newRow("Return on Back in the result")
+            << through(0) << "BitBtn4" << int(Qt::Key_Return) << none
+            << "level 0, question 30 -----, focus BitBtn4";
+        QTest::newRow("Return on a box does nothing") << "S"
+                                                      << "option 0" << int(Qt::Key_Return) << none
+                                                      << "level 0, question 1 ----, focus option 0";
+        // Digits tick and untick the options of the question on screen, wherever the focus is.
+        QTest::newRow("1 on Next")
+            << "S"
+            << "BitBtn1" << int(Qt::Key_1) << none << "level 0, question 1 x---, focus BitBtn1";
+        QTest::newRow("4 on a box")
+            << "S"
+            << "option 0" << int(Qt::Key_4) << none << "level 0, question 1 ---x, focus option 0";
+        QTest::newRow("keypad 2 on the tabs")
+            << "S"
+            << "tabs" << int(Qt::Key_2) << keypad << "level 0, question 1 -x--, focus tabs";
+        QTest::newRow("6 of six options")
+            << "3S" + QString(18, QLatin1Char('N')) << "BitBtn1" << int(Qt::Key_6) << none
+            << "level 3, question 109 -----x, focus BitBtn1";
+        QTest::newRow("4 of three options")
+            << "SNN"
+            << "BitBtn1" << int(Qt::Key_4) << none << "level 0, question 3 ---, focus BitBtn1";
+        QTest::newRow("7") << "S"
+                           << "BitBtn1" << int(Qt::Key_7) << none
+                           << "level 0, question 1 ----, focus BitBtn1";
+        QTest::newRow("1 in the intro")
+            << ""
+            << "BitBtn2" << int(Qt::Key_1) << none << "level 0, intro , focus BitBtn2";
+        QTest::newRow("1 in the result") << through(1) << "BitBtn1" << int(Qt::Key_1) << none
+                                         << "level 1, result , focus BitBtn1";
+        // Levels: as a click on the next or previous tab, round the ends.
+        QTest::newRow("Ctrl+Tab") << "S"
+                                  << "BitBtn1" << int(Qt::Key_Tab) << ctrl
+                                  << "level 1, question 31 ----, focus BitBtn1";
+        // The box with the focus leaves with its question; the focus goes on to the tabs.
+        QTest::newRow("Ctrl+PgDown on a box") << "S"
+                                              << "option 1" << int(Qt::Key_PageDown) << ctrl
+                                              << "level 1, question 31 ----, focus tabs";
+        QTest::newRow("Ctrl+Shift+Tab round the start")
+            << "S"
+            << "tabs" << int(Qt::Key_Backtab) << ctrlShift << "level 3, question 91 --, focus tabs";
+        QTest::newRow("Ctrl+PgUp") << "2S"
+                                   << "BitBtn2" << int(Qt::Key_PageUp) << ctrl
+                                   << "level 1, question 31 ----, focus BitBtn2";
+        QTest::newRow("Ctrl+Tab round the end")
+            << "3SN"
+            << "BitBtn1" << int(Qt::Key_Tab) << ctrl << "level 0, question 1 ----, focus BitBtn1";
+        QTest::newRow("Ctrl+Tab in the intro")
+            << ""
+            << "BitBtn2" << int(Qt::Key_Tab) << ctrl << "level 1, intro , focus BitBtn2";
+        QTest::newRow("Ctrl+Tab to a level stepped through")
+            << through(1) + "0S"
+            << "BitBtn1" << int(Qt::Key_Tab) << ctrl << "level 1, result , focus BitBtn1";
+        // The link: after the buttons, and pressed by Return, Enter or Space as by a click.
+        QTest::newRow("Tab from the last button")
+            << ""
+            << "BitBtn4" << int(Qt::Key_Tab) << none << "level 0, intro , focus Label1";
+        QTest::newRow("Return on the link") << ""
+                                            << "Label1" << int(Qt::Key_Return) << none
+                                            << "level 0, intro , focus Label1, opened index.html";
+        QTest::newRow("Enter on the link") << "S"
+                                           << "Label1" << int(Qt::Key_Enter) << keypad
+                                           << "level 0, question 1 ----, focus Label1, opened "
+                                              "index.html";
+        QTest::newRow("Space on the link") << ""
+                                           << "Label1" << int(Qt::Key_Space) << none
+                                           << "level 0, intro , focus Label1, opened index.html";
+        QTest::newRow("a letter on the link")
+            << ""
+            << "Label1" << int(Qt::Key_A) << none << "level 0, intro , focus Label1";
+    }
+
+    void testWindowKeys()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, after);
+
+        play(script);
+        QWidget *target = named(focus);
+        QVERIFY(target && target->isVisible());
+        target->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(screen(), after);
+    }
+
+    void resultsWindowKeys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Return on Close") << "BitBtn4" << int(Qt::Key_Return) << "closed";
+        QTest::newRow("Enter on Back") << "BitBtn1" << int(Qt::Key_Enter) << "closed";
+        QTest::newRow("Space on Close") << "BitBtn4" << int(Qt::Key_Space) << "closed";
+        QTest::newRow("Return on Save") << "BitBtn3" << int(Qt::Key_Return) << "open, save dialog";
+        QTest::newRow("Return on the chart") << "Chart1" << int(Qt::Key_Return) << "open";
+        QTest::newRow("Esc on Close") << "BitBtn4" << int(Qt::Key_Escape) << "open";
+    }
+
+    void resultsWindowKeys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+
+        play(through(0));
+        QString seen;
+        onNextModal([&](QWidget *modal) {
+            QWidget *target = modal->findChild<QWidget *>(focus);
+            target->setFocus(Qt::OtherFocusReason);
+            bool dialog = false;
+            if (focus == QLatin1String("BitBtn3"))
+                onNextModal(
+                    [&](QWidget *save) {
+                        dialog = qobject_cast<QFileDialog *>(save) != nullptr;
+                        save->close();
+                    },
+                    modal);
+            QTest::keyClick(target, Qt::Key(key));
+            seen = modal->isVisible() ? QStringLiteral("open") : QStringLiteral("closed");
+            if (dialog)
+                seen += QStringLiteral(", save dialog");
+            if (modal->isVisible())
+                modal->close();
+        });
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QCOMPARE(seen, after);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
