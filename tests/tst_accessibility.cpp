@@ -272,7 +272,6 @@ private slots:
         QFETCH(QString, level);
         QFETCH(QString, name);
 
-        QStringList list;
         QString heardName;
         QString heardDescription;
         int role = -1;
@@ -285,7 +284,7 @@ private slots:
             parts = chart->childCount();
             modal->close();
         });
-        results->ActivateMy(all, correct, level, &list);
+        results->ActivateMy(all, correct, level, std::make_shared<const QStringList>());
         QCOMPARE(role, int(QAccessible::Chart));
         QCOMPARE(heardName, name);
         QVERIFY2(heardDescription.contains(QStringLiteral("All %1").arg(all)) &&

@@ -155,14 +155,14 @@ private:
     {
         if (where.startsWith(QLatin1String("results"))) {
             const QStringList parts = where.split(QLatin1Char(' '));
-            QStringList list;
             onNextModal([&](QWidget *modal) {
                 QTest::qWait(50);
                 look(modal);
                 modal->close();
             });
             results->ActivateMy(parts.at(1).toInt(), parts.at(2).toInt(),
-                                QStringLiteral("Pre-Intermediate Level"), &list);
+                                QStringLiteral("Pre-Intermediate Level"),
+                                std::make_shared<const QStringList>());
         } else {
             play(where);
             look(form.get());
