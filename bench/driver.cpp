@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quillmere
+//
+// SPDX-License-Identifier: MIT
+
 // Drives the real windows in-process on a real X display and prints what it measured, one
 // "key=value" a line, for scripts/bench.sh to tabulate.
 //

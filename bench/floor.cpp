@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quillmere
+//
+// SPDX-License-Identifier: MIT
+
 // The floor that Lexorin's start-up is measured against: a bare window of the test window's size
 // in a program that links the same Qt modules and builds one chart view, and does nothing else.
 

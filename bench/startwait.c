@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quillmere
+//
+// SPDX-License-Identifier: MIT
+
 /* Starts a program on the current X display and waits, from outside it, until its first
  * top-level window is mapped and the program has drawn into it; then prints the time that took
  * and the program's peak resident memory, and ends the program.

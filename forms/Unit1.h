@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quillmere
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The test window. Its stored layout (Unit1.ui) holds the level tabs, the intro picture, the four

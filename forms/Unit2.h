@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quillmere
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The results window: the outcome of one scored level as two bars, "All" and "Correct", under

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quillmere
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <functional>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quillmere
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Whether the program has begun to end. The test window's close sets it and releases what the

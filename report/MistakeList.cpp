@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quillmere
+//
+// SPDX-License-Identifier: MIT
+
 #include "report/MistakeList.h"
 
 #include "forms/Maker.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quillmere
+#
+# SPDX-License-Identifier: MIT
+
 # Measures Lexorin against a floor: a bare Qt window that links the same Qt modules and builds one
 # chart view. Builds both (Release, in build-bench/), then on one private Xvfb display:
 #   - start-up, the two programs alternating run by run: launch until the first window is mapped

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Quillmere
+#
+# SPDX-License-Identifier: MIT
+
 # Shared by run.sh and test.sh: install what is missing, then configure and build.
 # Sourced, not run.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Quillmere
+#
+# SPDX-License-Identifier: MIT
+
 # A print server of the tests' own, sourced by test.sh (and by whatever else must print without
 # touching the machine's printers): a throwaway cupsd whose configuration, spool, cache, logs and
 # socket all live in one temporary folder, with a PDF-writing printer as its default. Nothing of

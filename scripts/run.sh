@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quillmere
+#
+# SPDX-License-Identifier: MIT
+
 # Builds Lexorin if needed and starts it.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quillmere
+#
+# SPDX-License-Identifier: MIT
+
 # Takes the README's screenshots of the real program on a virtual X display, at scale 1 and 2,
 # clicking through it with xdotool as a person would; then once more at scale 1 with the windows
 # under a dark desktop palette (tests/dark_desktop_run), named *-dark.png.

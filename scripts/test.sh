@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quillmere
+#
+# SPDX-License-Identifier: MIT
+
 # Builds Lexorin if needed and runs every test suite.
 #   --sanitize  builds the suites in build-sanitize with AddressSanitizer and
 #               UndefinedBehaviorSanitizer instead, and fails on any report they make.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quillmere
+//
+// SPDX-License-Identifier: MIT
+
 // The program's two windows as a desktop with a dark theme shows them: Qt's Fusion style with a
 // dark palette, which Qt on this platform cannot take from the desktop by itself. Used by
 // scripts/screenshots.sh; the windows and their handlers are the program's own.
