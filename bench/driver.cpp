@@ -9,7 +9,7 @@
 //
 // Usage: lexorin_driver [--clicks N] [--scorings N] [--print]
 
-#include "forms/ReportOutput.h"
+#include "report/ReportOutput.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "platform/PrintJob.h"

@@ -10,6 +10,7 @@
 # Usage: scripts/bench.sh [RUNS]   (start-up runs of each program, at least 11; default 15)
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/print-server.sh"
 
 RUNS=${1:-15}
 [ "$RUNS" -ge 11 ] 2>/dev/null || {
@@ -21,7 +22,7 @@ SCORINGS=${LEXORIN_BENCH_SCORINGS:-100}
 BENCH_BUILD=${LEXORIN_BENCH_BUILD:-$LEXORIN_ROOT/build-bench}
 
 ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}" "${LEXORIN_TEST_PACKAGES[@]}" \
-    "${LEXORIN_BENCH_PACKAGES[@]}"
+    "${LEXORIN_BENCH_PACKAGES[@]}" "${LEXORIN_PRINT_SERVER_PACKAGES[@]}"
 cmake -S "$LEXORIN_ROOT" -B "$BENCH_BUILD" -DCMAKE_BUILD_TYPE=Release -DLEXORIN_BENCH=ON \
     >/dev/null || exit 1
 cmake --build "$BENCH_BUILD" -j "$(nproc)" --target lexorin lexorin_floor lexorin_startwait \
@@ -67,19 +68,15 @@ for ((i = 0; i < RUNS; i++)); do
     "$STARTWAIT" 300 "$APP" >>"$WORK/app.txt" || exit 1
 done
 
-# The print server of the tests, where this tree has it: a private cupsd with a PDF printer as its
-# default, reached through CUPS_SERVER, so that no printer of this machine is used or changed.
+# The print server of the tests: a private cupsd with a PDF printer as its default, reached
+# through CUPS_SERVER, so that no printer of this machine is used or changed.
 print_args=()
-PRINT_NOTE="n/a: scripts/print-server.sh (the tests' private print server) is not in this tree"
-if [ -f "$LEXORIN_ROOT/scripts/print-server.sh" ]; then
-    source "$LEXORIN_ROOT/scripts/print-server.sh"
-    if start_print_server; then
-        PRINT_SERVER=1
-        print_args=(--print)
-        PRINT_NOTE=
-    else
-        PRINT_NOTE="n/a: the private print server did not start"
-    fi
+PRINT_NOTE=
+if start_print_server "$WORK/print-server"; then
+    PRINT_SERVER=1
+    print_args=(--print)
+else
+    PRINT_NOTE="n/a: ${LEXORIN_CUPS_UNAVAILABLE:-the private print server did not start}"
 fi
 
 echo "In-process: $CLICKS clicks of each kind, $SCORINGS scorings ..."
