@@ -80,7 +80,10 @@ else
 fi
 
 echo "In-process: $CLICKS clicks of each kind, $SCORINGS scorings ..."
-"$BENCH_BUILD/bench/lexorin_driver" --clicks "$CLICKS" --scorings "$SCORINGS" "${print_args[@]}" \
+# glibc keeps some freed blocks in a per-thread cache that mallinfo2 still counts as in use, so
+# the heap growth would show how full that cache happens to be, not what the program holds.
+GLIBC_TUNABLES=glibc.malloc.tcache_count=0 \
+    "$BENCH_BUILD/bench/lexorin_driver" --clicks "$CLICKS" --scorings "$SCORINGS" "${print_args[@]}" \
     >"$WORK/driver.txt" 2>"$WORK/driver.log" || {
     cat "$WORK/driver.log" >&2
     exit 1
