@@ -9,7 +9,8 @@
 #include <algorithm>
 
 BarChart::BarChart(QWidget *parent)
-    : QChartView(parent), xAxis(new QValueAxis), yAxis(new QValueAxis)
+    : QChartView(parent), xAxis(new QValueAxis), yAxis(new QValueAxis), pendingX(xAxis),
+      pendingY(yAxis)
 {
     setRenderHint(QPainter::Antialiasing);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -21,8 +22,6 @@ BarChart::BarChart(QWidget *parent)
     c->setPlotAreaBackgroundVisible(false);
     c->setMargins(QMargins(4, 4, 4, 4));
     c->legend()->setAlignment(Qt::AlignRight);
-    c->addAxis(xAxis, Qt::AlignBottom);
-    c->addAxis(yAxis, Qt::AlignLeft);
     xAxis->setLabelFormat(QStringLiteral("%g"));
     xAxis->setTickCount(3);
     xAxis->setGridLineVisible(false);
@@ -31,6 +30,16 @@ BarChart::BarChart(QWidget *parent)
 
     // Drag a rectangle to zoom in; the right button zooms out again.
     setRubberBand(QChartView::RectangleRubberBand);
+}
+
+BarChart::~BarChart() = default;
+
+void BarChart::placeAxes() const
+{
+    if (!pendingX)
+        return;
+    chart()->addAxis(pendingX.release(), Qt::AlignBottom);
+    chart()->addAxis(pendingY.release(), Qt::AlignLeft);
 }
 
 void BarChart::clearTitle()
