@@ -261,6 +261,8 @@ int main(int argc, char *argv[])
         click(Form1->BitBtn1);
     std::vector<double> rezult;
     constexpr int warmUp = 5;
+    // Room for every figure first, so that the driver's own list does not grow during the count.
+    rezult.reserve(warmUp + scorings);
     for (int i = 0; i < warmUp; ++i)
         rezult.push_back(timedRezult());
     malloc_trim(0);
