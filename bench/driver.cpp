@@ -9,11 +9,11 @@
 //
 // Usage: lexorin_driver [--clicks N] [--scorings N] [--print]
 
-#include "report/ReportOutput.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "platform/PrintJob.h"
 #include "platform/TabStrip.h"
+#include "report/ReportOutput.h"
 
 #include <QApplication>
 #include <QCheckBox>
