@@ -13,11 +13,11 @@
 //
 // Usage: lexorin_driver [--clicks N] [--scorings N] [--print]
 
-#include "report/ReportOutput.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "platform/PrintJob.h"
 #include "platform/TabStrip.h"
+#include "report/ReportOutput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -265,6 +265,8 @@ int main(int argc, char *argv[])
         click(Form1->BitBtn1);
     std::vector<double> rezult;
     constexpr int warmUp = 5;
+    // Room for every figure first, so that the driver's own list does not grow during the count.
+    rezult.reserve(warmUp + scorings);
     for (int i = 0; i < warmUp; ++i)
         rezult.push_back(timedRezult());
     malloc_trim(0);

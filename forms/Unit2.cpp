@@ -13,6 +13,7 @@
 #include "platform/Shutdown.h"
 #include "report/ReportOutput.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -128,6 +129,16 @@ void TForm2::BitBtn3Click(QObject *)
 std::unique_ptr<PrintJob> TForm2::openPrintJob()
 {
     return std::make_unique<DefaultPrinterJob>(ReportPage::DotsPerInch, ReportPage::LinePitch);
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    // QDialog ends the showing (finished(), so FormClose) and hides the window. Left accepted,
+    // the close would also destroy the window's native window, and every later showing would
+    // build a new one: slower to show, and each one leaves a little of Qt's bookkeeping behind.
+    QDialog::closeEvent(event);
+    if (isHidden())
+        event->ignore();
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event)

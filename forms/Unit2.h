@@ -62,6 +62,8 @@ public:
 protected:
     // Neither Enter nor Esc closes this window.
     void keyPressEvent(QKeyEvent *event) override;
+    // Closing only hides the window, as every other way of ending a showing does.
+    void closeEvent(QCloseEvent *event) override;
 
     // "Print" prints through this job; the default printer is a side effect that a test records
     // instead, through a subclass.

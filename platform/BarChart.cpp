@@ -37,7 +37,8 @@ QFont pixelFont(const QFont &base, int pixels, bool bold = false)
 } // namespace
 
 BarChart::BarChart(QWidget *parent)
-    : QChartView(parent), xAxis(new QValueAxis), yAxis(new QValueAxis)
+    : QChartView(parent), xAxis(new QValueAxis), yAxis(new QValueAxis), pendingX(xAxis),
+      pendingY(yAxis)
 {
     setRenderHint(QPainter::Antialiasing);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -48,8 +49,6 @@ BarChart::BarChart(QWidget *parent)
     c->setPlotAreaBackgroundVisible(false);
     c->setMargins(QMargins(4, 4, 4, 4));
     c->legend()->setAlignment(Qt::AlignRight);
-    c->addAxis(xAxis, Qt::AlignBottom);
-    c->addAxis(yAxis, Qt::AlignLeft);
     // The X values only place the bars; their numbers would mean nothing to a learner.
     xAxis->setLabelsVisible(false);
     xAxis->setTickCount(3);
@@ -93,6 +92,16 @@ void BarChart::applyPalette()
         axis->setLinePenColor(text);
         axis->setGridLineColor(p.color(QPalette::Mid));
     }
+}
+
+BarChart::~BarChart() = default;
+
+void BarChart::placeAxes() const
+{
+    if (!pendingX)
+        return;
+    chart()->addAxis(pendingX.release(), Qt::AlignBottom);
+    chart()->addAxis(pendingY.release(), Qt::AlignLeft);
 }
 
 void BarChart::clearTitle()

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <memory>
+
 class QAreaSeries;
 class QGraphicsRectItem;
 class QValueAxis;
@@ -24,13 +26,22 @@ class BarChart : public QChartView
 
 public:
     explicit BarChart(QWidget *parent = nullptr);
+    ~BarChart() override;
 
     void clearTitle();
     void addTitleLine(const QString &line);
     QStringList titleLines() const { return lines; }
 
-    QValueAxis *axisX() const { return xAxis; }
-    QValueAxis *axisY() const { return yAxis; }
+    QValueAxis *axisX() const
+    {
+        placeAxes();
+        return xAxis;
+    }
+    QValueAxis *axisY() const
+    {
+        placeAxes();
+        return yAxis;
+    }
 
     // The font of the marks above the bars.
     QFont markFont() const;
@@ -40,10 +51,16 @@ protected:
 
 private:
     void applyPalette();
+    // The axes join the chart when they are first asked for: laid out on a chart that nobody has
+    // seen yet, their labels cost memory at every start of the program.
+    void placeAxes() const;
 
     QStringList lines;
     QValueAxis *xAxis;
     QValueAxis *yAxis;
+    // Owns the axes until they join the chart, which owns them from then on.
+    mutable std::unique_ptr<QValueAxis> pendingX;
+    mutable std::unique_ptr<QValueAxis> pendingY;
 };
 
 // Bars on a BarChart. Each bar is a point with an X value, a Y value, a label and a colour; it

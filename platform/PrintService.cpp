@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLibrary>
 #include <QStringList>
 
 #include <cups/cups.h>
@@ -21,6 +22,71 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("PrintService", text);
+}
+
+// libcups and what it loads in turn (TLS, Kerberos, service discovery) take megabytes in every
+// process that links them, and most showings of the program never print: the library is loaded
+// at the first question to the print server instead.
+#define LEXORIN_CUPS_FUNCTIONS(X)                                                                  \
+    X(cupsAddOption)                                                                               \
+    X(cupsDoRequest)                                                                               \
+    X(cupsEncryption)                                                                              \
+    X(cupsFreeDests)                                                                               \
+    X(cupsFreeOptions)                                                                             \
+    X(cupsGetDest)                                                                                 \
+    X(cupsGetDests2)                                                                               \
+    X(cupsGetOption)                                                                               \
+    X(cupsLastError)                                                                               \
+    X(cupsLastErrorString)                                                                         \
+    X(cupsPrintFile2)                                                                              \
+    X(cupsServer)                                                                                  \
+    X(httpAssembleURIf)                                                                            \
+    X(httpClose)                                                                                   \
+    X(httpConnect2)                                                                                \
+    X(httpSetTimeout)                                                                              \
+    X(ippAddString)                                                                                \
+    X(ippAddStrings)                                                                               \
+    X(ippDelete)                                                                                   \
+    X(ippFindAttribute)                                                                            \
+    X(ippGetCount)                                                                                 \
+    X(ippGetString)                                                                                \
+    X(ippNewRequest)                                                                               \
+    X(ippPort)
+
+struct Cups
+{
+#define LEXORIN_CUPS_POINTER(name) decltype(&::name) name = nullptr;
+    LEXORIN_CUPS_FUNCTIONS(LEXORIN_CUPS_POINTER)
+#undef LEXORIN_CUPS_POINTER
+};
+
+[[noreturn]] void cupsMissing(const QLibrary &library)
+{
+    throw PlatformError(tr("The print service cannot be reached (%1), so nothing can be printed.")
+                            .arg(library.errorString()));
+}
+
+Cups loadCups()
+{
+    QLibrary library(QStringLiteral("cups"), 2);
+    if (!library.load())
+        cupsMissing(library);
+    Cups loaded;
+#define LEXORIN_CUPS_RESOLVE(name)                                                                 \
+    loaded.name = reinterpret_cast<decltype(loaded.name)>(library.resolve(#name));                 \
+    if (!loaded.name)                                                                              \
+        cupsMissing(library);
+    LEXORIN_CUPS_FUNCTIONS(LEXORIN_CUPS_RESOLVE)
+#undef LEXORIN_CUPS_RESOLVE
+    // Never unloaded: the functions stay in use for as long as the program runs.
+    return loaded;
+}
+
+// Safe from any thread; a failed load is tried again at the next question.
+const Cups &cups()
+{
+    static const Cups loaded = loadCups();
+    return loaded;
 }
 
 QString seconds(int ms)
@@ -64,16 +130,16 @@ class Connection
 public:
     explicit Connection(int deadlineMs) : deadline(deadlineMs)
     {
-        http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                            deadlineMs, nullptr);
+        http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                   cups().cupsEncryption(), 1, deadlineMs, nullptr);
         if (!http) {
             throw PlatformError(
                 tr("The print service cannot be reached (%1), so nothing can be printed.")
-                    .arg(QString::fromUtf8(cupsServer())));
+                    .arg(QString::fromUtf8(cups().cupsServer())));
         }
-        httpSetTimeout(http, 0.1, keepWaiting, &deadline);
+        cups().httpSetTimeout(http, 0.1, keepWaiting, &deadline);
     }
-    ~Connection() { httpClose(http); }
+    ~Connection() { cups().httpClose(http); }
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
@@ -84,7 +150,7 @@ public:
     {
         throw PlatformError(
             tr("The print service cannot be reached (%1: %2), so nothing can be printed.")
-                .arg(what, QString::fromUtf8(cupsLastErrorString())));
+                .arg(what, QString::fromUtf8(cups().cupsLastErrorString())));
     }
 
 private:
@@ -94,17 +160,17 @@ private:
 QString printerUri(const QString &printer)
 {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", printer.toUtf8().constData());
+    cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                            cups().ippPort(), "/printers/%s", printer.toUtf8().constData());
     return QString::fromUtf8(uri);
 }
 
 QStringList attributeValues(ipp_t *response, const char *name)
 {
     QStringList values;
-    if (ipp_attribute_t *attribute = ippFindAttribute(response, name, IPP_TAG_ZERO)) {
-        for (int i = 0; i < ippGetCount(attribute); ++i)
-            values << QString::fromUtf8(ippGetString(attribute, i, nullptr));
+    if (ipp_attribute_t *attribute = cups().ippFindAttribute(response, name, IPP_TAG_ZERO)) {
+        for (int i = 0; i < cups().ippGetCount(attribute); ++i)
+            values << QString::fromUtf8(cups().ippGetString(attribute, i, nullptr));
     }
     return values;
 }
@@ -112,18 +178,18 @@ QStringList attributeValues(ipp_t *response, const char *name)
 // The reason the server gives for a printer that takes no jobs.
 QString refusalReason(Connection &server, const QString &printer)
 {
-    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                 printerUri(printer).toUtf8().constData());
+    ipp_t *request = cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                        printerUri(printer).toUtf8().constData());
     static const char *const wanted[] = {"printer-state-message", "printer-state-reasons"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
-                  wanted);
-    ipp_t *response = cupsDoRequest(server.http, request, "/");
+    cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2,
+                         nullptr, wanted);
+    ipp_t *response = cups().cupsDoRequest(server.http, request, "/");
     if (!response)
         server.fail(tr("asking why the printer takes no jobs"));
     QString message = attributeValues(response, "printer-state-message").join(QLatin1Char(' '));
     QStringList reasons = attributeValues(response, "printer-state-reasons");
-    ippDelete(response);
+    cups().ippDelete(response);
     reasons.removeAll(QStringLiteral("none"));
     if (message.trimmed().isEmpty())
         message = reasons.join(QStringLiteral(", "));
@@ -134,32 +200,32 @@ QString askReadyDefaultPrinter(int deadlineMs)
 {
     Connection server(deadlineMs);
     cups_dest_t *dests = nullptr;
-    const int count = cupsGetDests2(server.http, &dests);
+    const int count = cups().cupsGetDests2(server.http, &dests);
     // Freed on every way out, the throws included.
-    const std::shared_ptr<cups_dest_t> owned(dests,
-                                             [count](cups_dest_t *d) { cupsFreeDests(count, d); });
+    const std::shared_ptr<cups_dest_t> owned(
+        dests, [count](cups_dest_t *d) { cups().cupsFreeDests(count, d); });
     if (count == 0) {
         // A server without printers answers "not found"; anything else is a failure to answer.
-        if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
-            cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+        if (cups().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
+            cups().cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
             server.fail(tr("asking for the printers"));
         throw PlatformError(tr("No printer is installed."));
     }
 
-    const cups_dest_t *target = cupsGetDest(nullptr, nullptr, count, dests);
+    const cups_dest_t *target = cups().cupsGetDest(nullptr, nullptr, count, dests);
     if (!target)
         throw PlatformError(tr("No printer is set as the default printer."));
     const QString name = QString::fromUtf8(target->name);
 
     // CUPS reports a printer that was stopped, by hand or after a failure, as stopped.
-    const char *state = cupsGetOption("printer-state", target->num_options, target->options);
+    const char *state = cups().cupsGetOption("printer-state", target->num_options, target->options);
     if (state && QByteArray(state) == QByteArray::number(IPP_PSTATE_STOPPED)) {
         throw PlatformError(
             tr("The printer \"%1\" is stopped or reports an error, so it cannot take the job.")
                 .arg(name));
     }
     const char *accepting =
-        cupsGetOption("printer-is-accepting-jobs", target->num_options, target->options);
+        cups().cupsGetOption("printer-is-accepting-jobs", target->num_options, target->options);
     if (accepting && QByteArray(accepting) == "false") {
         throw PlatformError(tr("The printer \"%1\" is not accepting jobs: %2")
                                 .arg(name, refusalReason(server, name)));
@@ -172,21 +238,22 @@ int askSubmitPdf(int deadlineMs, const QString &printer, const QString &fileName
 {
     Connection server(deadlineMs);
     cups_option_t *options = nullptr;
-    int optionCount = cupsAddOption("document-format", CUPS_FORMAT_PDF, 0, &options);
+    int optionCount = cups().cupsAddOption("document-format", CUPS_FORMAT_PDF, 0, &options);
     // Without it the server takes the pages for its own default paper and scales them to fit.
     if (!media.isEmpty())
-        optionCount = cupsAddOption("media", media.toUtf8().constData(), optionCount, &options);
-    const int job = cupsPrintFile2(server.http, printer.toUtf8().constData(),
-                                   fileName.toLocal8Bit().constData(), title.toUtf8().constData(),
-                                   optionCount, options);
-    cupsFreeOptions(optionCount, options);
+        optionCount =
+            cups().cupsAddOption("media", media.toUtf8().constData(), optionCount, &options);
+    const int job = cups().cupsPrintFile2(server.http, printer.toUtf8().constData(),
+                                          fileName.toLocal8Bit().constData(),
+                                          title.toUtf8().constData(), optionCount, options);
+    cups().cupsFreeOptions(optionCount, options);
     if (job > 0)
         return job;
-    if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
-        cupsLastError() == IPP_STATUS_ERROR_INTERNAL)
+    if (cups().cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
+        cups().cupsLastError() == IPP_STATUS_ERROR_INTERNAL)
         server.fail(tr("handing over the job"));
     throw PlatformError(tr("The printer \"%1\" refused the print job: %2")
-                            .arg(printer, QString::fromUtf8(cupsLastErrorString())));
+                            .arg(printer, QString::fromUtf8(cups().cupsLastErrorString())));
 }
 } // namespace
 

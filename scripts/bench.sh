@@ -15,6 +15,7 @@
 # Usage: scripts/bench.sh [RUNS]   (start-up runs of each program, at least 11; default 15)
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/print-server.sh"
 
 RUNS=${1:-15}
 [ "$RUNS" -ge 11 ] 2>/dev/null || {
@@ -26,7 +27,7 @@ SCORINGS=${LEXORIN_BENCH_SCORINGS:-100}
 BENCH_BUILD=${LEXORIN_BENCH_BUILD:-$LEXORIN_ROOT/build-bench}
 
 ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}" "${LEXORIN_TEST_PACKAGES[@]}" \
-    "${LEXORIN_BENCH_PACKAGES[@]}"
+    "${LEXORIN_BENCH_PACKAGES[@]}" "${LEXORIN_PRINT_SERVER_PACKAGES[@]}"
 cmake -S "$LEXORIN_ROOT" -B "$BENCH_BUILD" -DCMAKE_BUILD_TYPE=Release -DLEXORIN_BENCH=ON \
     >/dev/null || exit 1
 cmake --build "$BENCH_BUILD" -j "$(nproc)" --target lexorin lexorin_floor lexorin_startwait \
@@ -72,23 +73,22 @@ for ((i = 0; i < RUNS; i++)); do
     "$STARTWAIT" 300 "$APP" >>"$WORK/app.txt" || exit 1
 done
 
-# The print server of the tests, where this tree has it: a private cupsd with a PDF printer as its
-# default, reached through CUPS_SERVER, so that no printer of this machine is used or changed.
+# The print server of the tests: a private cupsd with a PDF printer as its default, reached
+# through CUPS_SERVER, so that no printer of this machine is used or changed.
 print_args=()
-PRINT_NOTE="n/a: scripts/print-server.sh (the tests' private print server) is not in this tree"
-if [ -f "$LEXORIN_ROOT/scripts/print-server.sh" ]; then
-    source "$LEXORIN_ROOT/scripts/print-server.sh"
-    if start_print_server; then
-        PRINT_SERVER=1
-        print_args=(--print)
-        PRINT_NOTE=
-    else
-        PRINT_NOTE="n/a: the private print server did not start"
-    fi
+PRINT_NOTE=
+if start_print_server "$WORK/print-server"; then
+    PRINT_SERVER=1
+    print_args=(--print)
+else
+    PRINT_NOTE="n/a: ${LEXORIN_CUPS_UNAVAILABLE:-the private print server did not start}"
 fi
 
 echo "In-process: $CLICKS clicks of each kind, $SCORINGS scorings ..."
-"$BENCH_BUILD/bench/lexorin_driver" --clicks "$CLICKS" --scorings "$SCORINGS" "${print_args[@]}" \
+# glibc keeps some freed blocks in a per-thread cache that mallinfo2 still counts as in use, so
+# the heap growth would show how full that cache happens to be, not what the program holds.
+GLIBC_TUNABLES=glibc.malloc.tcache_count=0 \
+    "$BENCH_BUILD/bench/lexorin_driver" --clicks "$CLICKS" --scorings "$SCORINGS" "${print_args[@]}" \
     >"$WORK/driver.txt" 2>"$WORK/driver.log" || {
     cat "$WORK/driver.log" >&2
     exit 1

@@ -154,6 +154,24 @@ private slots:
         QVERIFY(form->Chart1->chart()->series().isEmpty());
     }
 
+    // A closed window keeps its native window for the next showing; a native window built anew
+    // at every showing makes each one slower and leaves a little behind each time.
+    void everyWayOfClosingKeepsTheNativeWindow_data() { everyWayOfClosingEmptiesTheChart_data(); }
+
+    void everyWayOfClosingKeepsTheNativeWindow()
+    {
+        QFETCH(QString, way);
+        showAndClose(30, 12, QStringLiteral("Intermediate Level"), [way](TForm2 *w) {
+            if (way == QLatin1String("window"))
+                w->windowHandle()->close();
+            else
+                closeWithButton(w, qPrintable(way));
+        });
+        QVERIFY(!form->isVisible());
+        QVERIFY(form->windowHandle());
+        QVERIFY(form->windowHandle()->handle());
+    }
+
     void enterAndEscapeDoNotClose_data()
     {
         // A focused button takes Return and Enter as a press (the key table of the keyboard test
