@@ -9,6 +9,7 @@
 #include "forms/Unit2.h"
 
 #include <QStringList>
+#include <QTabBar>
 #include <QTest>
 
 #include <functional>
@@ -45,6 +46,39 @@ struct TestWindows
 
     ~TestWindows() { close(); }
 };
+
+// Plays a script of user actions on the test window: S Start, N Next (or Rezult, closing the
+// results window it opens at once), B Back, 0-3 a click on that level's tab.
+inline void play(TForm1 &form, const QString &script)
+{
+    for (const QChar action : script) {
+        switch (action.toLatin1()) {
+        case 'S':
+            QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+            break;
+        case 'N':
+            if (form.BitBtn1->text() == QLatin1String("Rezult"))
+                onNextModal([](QWidget *modal) { modal->close(); });
+            QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+            break;
+        case 'B':
+            QTest::mouseClick(form.BitBtn4, Qt::LeftButton);
+            break;
+        default: {
+            QTabBar *tabs = form.TabControl1->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {},
+                              tabs->tabRect(action.digitValue()).center());
+        }
+        }
+    }
+}
+
+// The script that picks `level`, starts it and steps past its last question.
+inline QString through(int level)
+{
+    return QString::number(level) + QLatin1Char('S') +
+           QString(kQuestionsPerLevel, QLatin1Char('N'));
+}
 
 // Lines that say where they stand: "line 1", "line 2", ...
 inline QStringList numberedLines(int count)

@@ -2,9 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ModalHelpers.h"
-#include "forms/Unit1.h"
-#include "forms/Unit2.h"
+#include "WindowFixture.h"
 #include "platform/BarChart.h"
 
 #include <QAccessible>
@@ -23,8 +21,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> results;
+    TestWindows windows;
 
     struct Heard
     {
@@ -34,36 +31,6 @@ private:
     static inline QList<Heard> heard;
 
     static void listen(QAccessibleEvent *event) { heard << Heard{event->object(), event->type()}; }
-
-    // S Start, N Next (or Rezult, closing the results window at once), B Back, 0-3 that level.
-    void play(const QString &script)
-    {
-        for (const QChar action : script) {
-            switch (action.toLatin1()) {
-            case 'S':
-                QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
-                break;
-            case 'N':
-                if (form->BitBtn1->text() == QLatin1String("Rezult"))
-                    onNextModal([](QWidget *modal) { modal->close(); });
-                QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-                break;
-            case 'B':
-                QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
-                break;
-            default: {
-                QTabBar *tabs = form->TabControl1->tabBar();
-                QTest::mouseClick(tabs, Qt::LeftButton, {},
-                                  tabs->tabRect(action.digitValue()).center());
-            }
-            }
-        }
-    }
-
-    static QString through(int level)
-    {
-        return QString::number(level) + QLatin1Char('S') + QString(30, QLatin1Char('N'));
-    }
 
     static QAccessibleInterface *reader(QObject *object)
     {
@@ -121,21 +88,13 @@ private slots:
 
     void init()
     {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        results = std::make_unique<TForm2>();
-        Form2 = results.get();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(windows.open());
         heard.clear();
     }
 
     void cleanup()
     {
-        results.reset();
-        form.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
+        windows.close();
     }
 
     void controlsOfTheTestWindow_data()
@@ -178,18 +137,18 @@ private slots:
         QFETCH(int, role);
         QFETCH(QString, name);
 
-        play(script);
+        play(*windows.form, script);
         QWidget *widget = nullptr;
         int option = -1;
         if (control.startsWith(QLatin1String("option "))) {
             option = control.mid(7).toInt();
             widget = OptionBoxes[option];
-            QVERIFY(form->TabControl1->holds(widget));
+            QVERIFY(windows.form->TabControl1->holds(widget));
             QVERIFY(option < Questions[ShownQuestion]->Count);
             // A box's name is the text of its option, as the bank has it.
             name = Questions[ShownQuestion]->Options[option];
         } else {
-            widget = form->findChild<QWidget *>(control);
+            widget = windows.form->findChild<QWidget *>(control);
         }
         QVERIFY(widget);
         QAccessibleInterface *iface = reader(widget);
@@ -238,7 +197,7 @@ private slots:
 
         for (int k = 0; k < kMaxOptions; ++k)
             OptionBoxes[k]->setObjectName(QStringLiteral("option %1").arg(k));
-        play(script);
+        play(*windows.form, script);
         QStringList seen;
         QStringList unnamed;
         if (inResults) {
@@ -246,9 +205,9 @@ private slots:
                 unnamed = unnamedControls(modal, &seen);
                 modal->close();
             });
-            QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(windows.form->BitBtn1, Qt::LeftButton);
         } else {
-            unnamed = unnamedControls(form.get(), &seen);
+            unnamed = unnamedControls(windows.form.get(), &seen);
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
         for (const QString &control : expected)
@@ -281,14 +240,14 @@ private slots:
         int role = -1;
         int parts = -1;
         onNextModal([&](QWidget *modal) {
-            QAccessibleInterface *chart = reader(results->Chart1);
+            QAccessibleInterface *chart = reader(windows.results->Chart1);
             role = chart->role();
             heardName = chart->text(QAccessible::Name);
             heardDescription = chart->text(QAccessible::Description);
             parts = chart->childCount();
             modal->close();
         });
-        results->ActivateMy(all, correct, level, std::make_shared<const QStringList>());
+        windows.results->ActivateMy(all, correct, level, std::make_shared<const QStringList>());
         QCOMPARE(role, int(QAccessible::Chart));
         QCOMPARE(heardName, name);
         QVERIFY2(heardDescription.contains(QStringLiteral("All %1").arg(all)) &&
@@ -323,7 +282,7 @@ private slots:
     {
         QFETCH(QString, script);
         QFETCH(QString, description);
-        play(script);
+        play(*windows.form, script);
         QCOMPARE(reader(QuestionLabel)->text(QAccessible::Description), description);
         QCOMPARE(reader(QuestionLabel)->text(QAccessible::Name), QuestionLabel->text());
     }
@@ -359,9 +318,9 @@ private slots:
         if (!QAccessible::isActive())
             QSKIP("No screen reader bridge is active: run under a session bus with the "
                   "accessibility bus (see tests/CMakeLists.txt).");
-        play(before);
+        play(*windows.form, before);
         heard.clear();
-        play(action);
+        play(*windows.form, action);
         bool aboutTheQuestion = false;
         for (const Heard &h : std::as_const(heard))
             aboutTheQuestion |=

@@ -3,10 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "DarkPalette.h"
-#include "ModalHelpers.h"
+#include "WindowFixture.h"
 #include "forms/Maker.h"
-#include "forms/Unit1.h"
-#include "forms/Unit2.h"
 #include "platform/BarChart.h"
 
 #include <QAbstractGraphicsShapeItem>
@@ -125,28 +123,19 @@ class TestAppearance : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> results;
+    TestWindows windows;
     QPalette original;
     QFont originalFont;
 
-    void openWindows()
-    {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        results = std::make_unique<TForm2>();
-        Form2 = results.get();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void openWindows() { QVERIFY(windows.open()); }
 
     void play(const QString &script)
     {
         for (const QChar action : script) {
             if (action == QLatin1Char('S'))
-                QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+                QTest::mouseClick(windows.form->BitBtn2, Qt::LeftButton);
             else if (action == QLatin1Char('N'))
-                QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+                QTest::mouseClick(windows.form->BitBtn1, Qt::LeftButton);
             else
                 QTest::mouseClick(OptionBoxes[action.digitValue()], Qt::LeftButton, {},
                                   QPoint(5, 5));
@@ -164,12 +153,12 @@ private:
                 look(modal);
                 modal->close();
             });
-            results->ActivateMy(parts.at(1).toInt(), parts.at(2).toInt(),
-                                QStringLiteral("Pre-Intermediate Level"),
-                                std::make_shared<const QStringList>());
+            windows.results->ActivateMy(parts.at(1).toInt(), parts.at(2).toInt(),
+                                        QStringLiteral("Pre-Intermediate Level"),
+                                        std::make_shared<const QStringList>());
         } else {
             play(where);
-            look(form.get());
+            look(windows.form.get());
         }
     }
 
@@ -184,10 +173,7 @@ private slots:
 
     void cleanup()
     {
-        results.reset();
-        form.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
+        windows.close();
         QApplication::setPalette(original);
         QApplication::setFont(originalFont);
     }
@@ -265,7 +251,7 @@ private slots:
         openWindows();
         if (!where.startsWith(QLatin1String("results")) && where.startsWith(QLatin1Char('S')) &&
             where.size() > 1) {
-            QTabBar *tabs = form->TabControl1->tabBar();
+            QTabBar *tabs = windows.form->TabControl1->tabBar();
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
         }
         QStringList cut;
@@ -320,7 +306,7 @@ private slots:
             }
             QVERIFY2(numbersBelow.isEmpty(), qPrintable(numbersBelow.join(", ")));
             // Each mark centred above its own bar's top, and the marks apart.
-            BarSeries *series = results->Series1;
+            BarSeries *series = windows.results->Series1;
             QList<QRectF> marks;
             for (int i = 0; i < series->count(); ++i) {
                 const QRectF mark = series->markRect(i);

@@ -2,9 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ModalHelpers.h"
-#include "forms/Unit1.h"
-#include "forms/Unit2.h"
+#include "WindowFixture.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -27,45 +25,16 @@ public slots:
     void openPage(const QUrl &url) { opened << url.fileName(); }
 
 private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> results;
+    TestWindows windows;
     QStringList opened;
-
-    // S Start, N Next (or Rezult), B Back, 0-3 that level, all by mouse.
-    void play(const QString &script)
-    {
-        for (const QChar action : script) {
-            switch (action.toLatin1()) {
-            case 'S':
-                QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
-                break;
-            case 'N':
-                QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-                break;
-            case 'B':
-                QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
-                break;
-            default: {
-                QTabBar *tabs = form->TabControl1->tabBar();
-                QTest::mouseClick(tabs, Qt::LeftButton, {},
-                                  tabs->tabRect(action.digitValue()).center());
-            }
-            }
-        }
-    }
-
-    static QString through(int level)
-    {
-        return QString::number(level) + QLatin1Char('S') + QString(30, QLatin1Char('N'));
-    }
 
     QWidget *named(const QString &name) const
     {
         if (name.startsWith(QLatin1String("option ")))
             return OptionBoxes[name.mid(7).toInt()];
         if (name == QLatin1String("tabs"))
-            return form->TabControl1->tabBar();
-        return form->findChild<QWidget *>(name);
+            return windows.form->TabControl1->tabBar();
+        return windows.form->findChild<QWidget *>(name);
     }
 
     // What a person sees: the level, the question on the strip (or intro / result) with the ticks
@@ -74,22 +43,22 @@ private:
     {
         QString shown = QStringLiteral("intro");
         if (!FirstShow)
-            shown = form->TabControl1->holds(QuestionLabel)
+            shown = windows.form->TabControl1->holds(QuestionLabel)
                         ? QStringLiteral("question %1").arg(ShownQuestion + 1)
                         : QStringLiteral("result");
         QString ticks;
         for (QCheckBox *box : OptionBoxes)
-            if (form->TabControl1->holds(box))
+            if (windows.form->TabControl1->holds(box))
                 ticks += box->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
         QWidget *focus = QApplication::focusWidget();
         QString focusName = focus ? focus->objectName() : QString();
         for (int k = 0; k < kMaxOptions; ++k)
             if (focus == OptionBoxes[k])
                 focusName = QStringLiteral("option %1").arg(k);
-        if (focus == form->TabControl1->tabBar())
+        if (focus == windows.form->TabControl1->tabBar())
             focusName = QStringLiteral("tabs");
         return QStringLiteral("level %1, %2 %3, focus %4%5")
-            .arg(form->TabControl1->TabIndex())
+            .arg(windows.form->TabControl1->TabIndex())
             .arg(shown, ticks, focusName,
                  opened.isEmpty() ? QString() : ", opened " + opened.join(QLatin1Char(' ')));
     }
@@ -103,23 +72,13 @@ private slots:
 
     void init()
     {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        results = std::make_unique<TForm2>();
-        Form2 = results.get();
         opened.clear();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(windows.open());
+        QApplication::setActiveWindow(windows.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(windows.form.get()));
     }
 
-    void cleanup()
-    {
-        results.reset();
-        form.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
-    }
+    void cleanup() { windows.close(); }
 
     void testWindowKeys_data()
     {
@@ -229,7 +188,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, after);
 
-        play(script);
+        play(*windows.form, script);
         QWidget *target = named(focus);
         QVERIFY(target && target->isVisible());
         target->setFocus(Qt::OtherFocusReason);
@@ -257,7 +216,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, after);
 
-        play(through(0));
+        play(*windows.form, through(0));
         QString seen;
         onNextModal([&](QWidget *modal) {
             QWidget *target = modal->findChild<QWidget *>(focus);
@@ -277,7 +236,7 @@ private slots:
             if (modal->isVisible())
                 modal->close();
         });
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(windows.form->BitBtn1, Qt::LeftButton);
         QCOMPARE(seen, after);
     }
 };

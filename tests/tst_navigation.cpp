@@ -21,31 +21,6 @@ class TestNavigation : public QObject
 private:
     TestWindows windows;
 
-    // Plays a script of user actions: S Start, N Next (or Rezult), B Back, 0-3 select that level.
-    void play(const QString &script)
-    {
-        for (const QChar action : script) {
-            switch (action.toLatin1()) {
-            case 'S':
-                QTest::mouseClick(windows.form->BitBtn2, Qt::LeftButton);
-                break;
-            case 'N':
-                if (windows.form->BitBtn1->text() == QLatin1String("Rezult"))
-                    onNextModal([](QWidget *modal) { modal->close(); });
-                QTest::mouseClick(windows.form->BitBtn1, Qt::LeftButton);
-                break;
-            case 'B':
-                QTest::mouseClick(windows.form->BitBtn4, Qt::LeftButton);
-                break;
-            default: {
-                QTabBar *tabs = windows.form->TabControl1->tabBar();
-                QTest::mouseClick(tabs, Qt::LeftButton, {},
-                                  tabs->tabRect(action.digitValue()).center());
-            }
-            }
-        }
-    }
-
     static QString throughLevel(int level)
     {
         return QString::number(level) + QLatin1Char('S') + QString(30, QLatin1Char('N'));
@@ -202,8 +177,8 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, level);
 
-        play(before);
-        play(event);
+        play(*windows.form, before);
+        play(*windows.form, event);
         QCOMPARE(screen(), after);
         QCOMPARE(CurrentLevel, level);
         QCOMPARE(windows.form->TabControl1->TabIndex(), level);
@@ -212,36 +187,36 @@ private slots:
 
     void stepPastTheLastQuestionStoresItsTicks()
     {
-        play("S" + QString(29, 'N'));
+        play(*windows.form, "S" + QString(29, 'N'));
         QCOMPARE(screen(), QStringLiteral("question 29"));
         tick(0);
         tick(2);
-        play("N");
+        play(*windows.form, "N");
         QCOMPARE(screen(), QStringLiteral("result"));
         QCOMPARE(stored(29, 3), (QList<int>{1, 0, 1}));
         QCOMPARE(LevelPos[0], 30u);
 
-        play("B");
+        play(*windows.form, "B");
         QCOMPARE(screen(), QStringLiteral("question 29"));
         QCOMPARE(ticksOnScreen().mid(0, 3), (QList<int>{1, 0, 1}));
     }
 
     void ticksSurviveMovesAndLevelSwitches()
     {
-        play("S");
+        play(*windows.form, "S");
         tick(0);
-        play("N");
+        play(*windows.form, "N");
         tick(1);
-        play("B");
+        play(*windows.form, "B");
         QCOMPARE(ticksOnScreen().mid(0, 2), (QList<int>{1, 0}));
-        play("2S");
+        play(*windows.form, "2S");
         tick(2);
-        play("0");
+        play(*windows.form, "0");
         QCOMPARE(screen(), QStringLiteral("question 0"));
         QCOMPARE(ticksOnScreen().mid(0, 2), (QList<int>{1, 0}));
-        play("N");
+        play(*windows.form, "N");
         QCOMPARE(ticksOnScreen().mid(0, 2), (QList<int>{0, 1}));
-        play("2");
+        play(*windows.form, "2");
         QCOMPARE(screen(), QStringLiteral("question 60"));
         QCOMPARE(ticksOnScreen().at(2), 1);
     }
@@ -256,15 +231,15 @@ private slots:
     void startClearsOnlyItsOwnLevel()
     {
         QFETCH(QString, then);
-        play("1S");
+        play(*windows.form, "1S");
         tick(0);
-        play("N");
-        play("0S");
+        play(*windows.form, "N");
+        play(*windows.form, "0S");
         tick(1);
-        play("N");
+        play(*windows.form, "N");
         tick(0);
-        play(then);
-        play("S");
+        play(*windows.form, then);
+        play(*windows.form, "S");
 
         QCOMPARE(screen(), QStringLiteral("question 0"));
         QCOMPARE(ticksOnScreen(), QList<int>(Questions[0]->Count, 0));
@@ -272,7 +247,7 @@ private slots:
             QCOMPARE(GivenAnswers[q], (AnswerRow{0, 0, 0, 0, 0, 0}));
         QCOMPARE(GivenAnswers[30][0], quint8(1));
         QCOMPARE(LevelPos[1], 1u);
-        play("1");
+        play(*windows.form, "1");
         QCOMPARE(screen(), QStringLiteral("question 31"));
     }
 
@@ -285,13 +260,13 @@ private slots:
                 six = i;
         }
         QVERIFY(six >= 0);
-        play("3S" + QString(six - 90, 'N'));
+        play(*windows.form, "3S" + QString(six - 90, 'N'));
         QCOMPARE(screen(), QStringLiteral("question %1").arg(six));
         QCOMPARE(OptionBoxes[5]->pos(), QPoint(180, 270));
         QCOMPARE(OptionLabels[5]->pos(), QPoint(220, 270));
         tick(5);
 
-        play("N");
+        play(*windows.form, "N");
         // screen() checks that rows beyond the option count are off the strip.
         QCOMPARE(screen(), QStringLiteral("question %1").arg(six + 1));
         QCOMPARE(stored(six, 6).last(), 1);
@@ -299,17 +274,17 @@ private slots:
 
     void clickingAnOptionsTextNeverTicks()
     {
-        play("S");
+        play(*windows.form, "S");
         for (int k = 0; k < Questions[0]->Count; ++k)
             QTest::mouseClick(OptionLabels[k], Qt::LeftButton);
         QCOMPARE(ticksOnScreen(), QList<int>(Questions[0]->Count, 0));
-        play("N");
+        play(*windows.form, "N");
         QCOMPARE(stored(0, Questions[0]->Count), QList<int>(Questions[0]->Count, 0));
     }
 
     void keyboardFocusFollowsTheOptions()
     {
-        play("SN");
+        play(*windows.form, "SN");
         const int count = Questions[1]->Count;
         OptionBoxes[0]->setFocus(Qt::TabFocusReason);
         for (int k = 1; k < count; ++k) {
