@@ -93,4 +93,24 @@ if ! start_print_server "$_run_dir/print-server"; then
 fi
 mkdir -p "$_run_dir/home" && export HOME=$_run_dir/home
 
-(cd "$LEXORIN_BUILD" && ctest --output-on-failure "${ctest_options[@]}")
+# LeakSanitizer's own stop-the-world tracer now and then dies ("Tracer caught signal 11") as a
+# suite exits, after every test of it has passed and before any leak report: a failure of the
+# sanitizer's machinery, not a finding. A run whose only failures are such deaths runs the failed
+# suites again, at most twice; any real report or failed test fails the run at once.
+run_suites() {
+    cd "$LEXORIN_BUILD" || return 1
+    ctest --output-on-failure "${ctest_options[@]}" && return 0
+    [ -n "$sanitize" ] || return 1
+    local log=Testing/Temporary/LastTest.log attempt
+    for attempt in 1 2; do
+        if ! grep -q 'Tracer caught signal' "$log" ||
+            grep -qE 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer: detected|^FAIL!' \
+                "$log"; then
+            return 1
+        fi
+        echo "Only LeakSanitizer's tracer died; running the failed suites again ($attempt of 2)."
+        ctest --output-on-failure --rerun-failed && return 0
+    done
+    return 1
+}
+(run_suites)
