@@ -28,8 +28,12 @@ if [ -n "$sanitize" ]; then
     # The sanitizers only see the project's own code and what Qt's headers inline into it; the
     # system libraries are not instrumented. A UB report stops the run like an ASan one does.
     flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+    # The program loads libcups only when it first prints. LeakSanitizer (GCC 12) then reads a
+    # bogus range for libcups' thread-local storage and its tracer dies at exit ("DTLS 9 at
+    # 0x371-0x800001473", then "Tracer caught signal 11"), so here libcups is linked from the start
+    # and the program's own loading finds it already there.
     LEXORIN_CMAKE_OPTIONS=(-DCMAKE_CXX_FLAGS="$flags"
-        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined")
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined -Wl,--push-state,--no-as-needed -lcups -Wl,--pop-state")
     build_lexorin
     export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -93,10 +97,11 @@ if ! start_print_server "$_run_dir/print-server"; then
 fi
 mkdir -p "$_run_dir/home" && export HOME=$_run_dir/home
 
-# LeakSanitizer's own stop-the-world tracer now and then dies ("Tracer caught signal 11") as a
-# suite exits, after every test of it has passed and before any leak report: a failure of the
-# sanitizer's machinery, not a finding. A run whose only failures are such deaths runs the failed
-# suites again, at most twice; any real report or failed test fails the run at once.
+# The same death of LeakSanitizer's tracer can come from another library that Qt loads at run
+# time with thread-local storage of its own: after every test of a suite has passed and before any
+# leak report, a failure of the sanitizer's machinery, not a finding. A run whose only failures are
+# such deaths runs the failed suites again, at most twice; any real report or failed test fails
+# the run at once.
 run_suites() {
     cd "$LEXORIN_BUILD" || return 1
     ctest --output-on-failure "${ctest_options[@]}" && return 0
