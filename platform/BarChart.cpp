@@ -197,7 +197,9 @@ double BarSeries::axisTopFor(double top, double room, double plotHeight)
 
 void BarSeries::rescale()
 {
-    if (rescaling)
+    // An empty chart has nothing to scale; its axes join it with the first bar, so that a chart
+    // nobody has seen yet lays out no axis labels.
+    if (rescaling || points.isEmpty())
         return;
     const QScopedValueRollback guard(rescaling, true);
     double top = 0;
