@@ -20,9 +20,10 @@ LEXORIN_PACKAGE_PACKAGES=(dpkg-dev lintian)
 # What the tests need beyond that: a virtual display for the suites that need a real one; a
 # session bus with the accessibility bus for the suite that listens as a screen reader does;
 # hunspell with the British and American dictionaries for the spelling of the question bank; the
-# tools that check the installed tree and the Debian package.
+# tools that check the installed tree and the Debian package; reuse, with git to tell the
+# project's files from build output.
 LEXORIN_TEST_PACKAGES=(xvfb xauth dbus-daemon at-spi2-core pkg-config libhunspell-dev
-    hunspell-en-gb hunspell-en-us desktop-file-utils appstream file reuse
+    hunspell-en-gb hunspell-en-us desktop-file-utils appstream file reuse git
     "${LEXORIN_PACKAGE_PACKAGES[@]}")
 
 # What scripts/bench.sh needs beyond those: its start-up probe is a small xcb client that watches
