@@ -36,32 +36,60 @@ QFont pixelFont(const QFont &base, int pixels, bool bold = false)
 }
 } // namespace
 
-BarChart::BarChart(QWidget *parent)
-    : QChartView(parent), xAxis(new QValueAxis), yAxis(new QValueAxis), pendingX(xAxis),
-      pendingY(yAxis)
+BarChart::BarChart(QWidget *parent) : QWidget(parent)
 {
-    setRenderHint(QPainter::Antialiasing);
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
+    // A stop of the Tab order, as a chart view is, though its keys do nothing here.
+    setFocusPolicy(Qt::StrongFocus);
+}
 
-    QChart *c = chart();
+BarChart::~BarChart() = default;
+
+QChartView *BarChart::view() const
+{
+    build();
+    return chartView;
+}
+
+void BarChart::build() const
+{
+    if (chartView)
+        return;
+    auto *self = const_cast<BarChart *>(this);
+    chartView = new QChartView(self);
+    chartView->setGeometry(rect());
+    // The widget itself takes the focus and the keys; the view only draws and takes the mouse.
+    chartView->setFocusPolicy(Qt::NoFocus);
+    chartView->setRenderHint(QPainter::Antialiasing);
+    chartView->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    chartView->setLineWidth(1);
+
+    QChart *c = chartView->chart();
     c->setBackgroundRoundness(0);
     c->setPlotAreaBackgroundVisible(false);
     c->setMargins(QMargins(4, 4, 4, 4));
     c->legend()->setAlignment(Qt::AlignRight);
+    c->setTitleFont(pixelFont(font(), TitlePixels, true));
+    c->legend()->setFont(pixelFont(font(), TextPixels));
+    c->setTitle(lines.join(QLatin1Char('\n')));
+
+    xAxis = new QValueAxis;
+    yAxis = new QValueAxis;
+    pendingX.reset(xAxis);
+    pendingY.reset(yAxis);
     // The X values only place the bars; their numbers would mean nothing to a learner.
     xAxis->setLabelsVisible(false);
     xAxis->setTickCount(3);
     xAxis->setGridLineVisible(false);
     yAxis->setLabelFormat(QStringLiteral("%d"));
     yAxis->setRange(0, 1);
-    c->setTitleFont(pixelFont(font(), TitlePixels, true));
     yAxis->setLabelsFont(pixelFont(font(), TextPixels));
-    c->legend()->setFont(pixelFont(font(), TextPixels));
     applyPalette();
 
     // Drag a rectangle to zoom in; the right button zooms out again.
-    setRubberBand(QChartView::RectangleRubberBand);
+    chartView->setRubberBand(QChartView::RectangleRubberBand);
+    connect(c, &QChart::plotAreaChanged, self, &BarChart::plotAreaChanged);
+    if (isVisible())
+        chartView->show();
 }
 
 QFont BarChart::markFont() const
@@ -69,21 +97,36 @@ QFont BarChart::markFont() const
     return pixelFont(font(), TextPixels);
 }
 
+void BarChart::showEvent(QShowEvent *event)
+{
+    build();
+    QWidget::showEvent(event);
+}
+
+void BarChart::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (chartView)
+        chartView->setGeometry(rect());
+}
+
 void BarChart::changeEvent(QEvent *event)
 {
-    QChartView::changeEvent(event);
+    QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         applyPalette();
 }
 
-void BarChart::applyPalette()
+void BarChart::applyPalette() const
 {
+    if (!chartView)
+        return;
     // The chart is a panel of the button face, as the window's buttons are; every text on it takes
     // the colour meant for text on that face.
     const QPalette p = palette();
     const QColor face = p.color(QPalette::Button);
     const QColor text = p.color(QPalette::ButtonText);
-    QChart *c = chart();
+    QChart *c = chartView->chart();
     c->setBackgroundBrush(face);
     c->setTitleBrush(text);
     c->legend()->setLabelColor(text);
@@ -94,20 +137,20 @@ void BarChart::applyPalette()
     }
 }
 
-BarChart::~BarChart() = default;
-
 void BarChart::placeAxes() const
 {
+    build();
     if (!pendingX)
         return;
-    chart()->addAxis(pendingX.release(), Qt::AlignBottom);
-    chart()->addAxis(pendingY.release(), Qt::AlignLeft);
+    chartView->chart()->addAxis(pendingX.release(), Qt::AlignBottom);
+    chartView->chart()->addAxis(pendingY.release(), Qt::AlignLeft);
 }
 
 void BarChart::clearTitle()
 {
     lines.clear();
-    chart()->setTitle(QString());
+    if (chartView)
+        chartView->chart()->setTitle(QString());
 }
 
 void BarChart::addTitleLine(const QString &line)
@@ -118,7 +161,7 @@ void BarChart::addTitleLine(const QString &line)
 
 BarSeries::BarSeries(BarChart *chart) : QObject(chart), chart(chart)
 {
-    connect(chart->chart(), &QChart::plotAreaChanged, this, &BarSeries::rescale);
+    connect(chart, &BarChart::plotAreaChanged, this, &BarSeries::rescale);
 }
 
 QColor BarSeries::color(int index) const

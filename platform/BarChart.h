@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QList>
 #include <QStringList>
+#include <QWidget>
 
 #include <memory>
 
@@ -20,13 +21,21 @@ class QValueAxis;
 // text on the palette's button face, so they stay readable in light and dark desktop themes, at
 // fixed pixel heights, so that they keep fitting the chart's fixed size whatever the desktop's
 // font size or resolution.
-class BarChart : public QChartView
+//
+// The chart's view, with its scene, theme and fonts, is built the first time the widget is shown
+// or the chart is asked for: a window that holds a chart nobody has looked at yet pays neither the
+// memory nor the time of one. Until then the widget keeps the title lines it is given.
+class BarChart : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit BarChart(QWidget *parent = nullptr);
     ~BarChart() override;
+
+    // The view that draws the chart, and the chart itself; the first call builds them.
+    QChartView *view() const;
+    QChart *chart() const { return view()->chart(); }
 
     void clearTitle();
     void addTitleLine(const QString &line);
@@ -46,19 +55,27 @@ public:
     // The font of the marks above the bars.
     QFont markFont() const;
 
+signals:
+    // The chart's plot area moved or changed its size.
+    void plotAreaChanged(const QRectF &plotArea);
+
 protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    void applyPalette();
+    void build() const;
+    void applyPalette() const;
     // The axes join the chart when they are first asked for: laid out on a chart that nobody has
-    // seen yet, their labels cost memory at every start of the program.
+    // seen yet, their labels cost memory.
     void placeAxes() const;
 
     QStringList lines;
-    QValueAxis *xAxis;
-    QValueAxis *yAxis;
-    // Owns the axes until they join the chart, which owns them from then on.
+    mutable QChartView *chartView = nullptr;
+    mutable QValueAxis *xAxis = nullptr;
+    mutable QValueAxis *yAxis = nullptr;
+    // Own the axes until they join the chart, which owns them from then on.
     mutable std::unique_ptr<QValueAxis> pendingX;
     mutable std::unique_ptr<QValueAxis> pendingY;
 };

@@ -78,7 +78,8 @@ struct Text
 QList<Text> chartTexts(BarChart *chart, QWidget *window)
 {
     QList<Text> texts;
-    for (QGraphicsItem *item : chart->scene()->items()) {
+    const QChartView *view = chart->view();
+    for (QGraphicsItem *item : view->scene()->items()) {
         QString text;
         if (auto *t = dynamic_cast<QGraphicsTextItem *>(item))
             text = t->toPlainText();
@@ -86,9 +87,9 @@ QList<Text> chartTexts(BarChart *chart, QWidget *window)
             text = s->text();
         if (text.isEmpty() || !item->isVisible())
             continue;
-        const QRect inView = chart->mapFromScene(item->sceneBoundingRect()).boundingRect();
+        const QRect inView = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
         texts << Text{"chart: " + text,
-                      QRect(chart->viewport()->mapTo(window, inView.topLeft()), inView.size())};
+                      QRect(view->viewport()->mapTo(window, inView.topLeft()), inView.size())};
     }
     return texts;
 }
@@ -301,7 +302,8 @@ private slots:
                     cut << text.what;
                 bool number = false;
                 text.what.mid(7).toDouble(&number);
-                if (number && chart->mapToScene(inChart.topLeft()).y() >= plot.bottom())
+                const QPoint inView = chart->view()->mapFrom(chart, inChart.topLeft());
+                if (number && chart->view()->mapToScene(inView).y() >= plot.bottom())
                     numbersBelow << text.what;
             }
             QVERIFY2(numbersBelow.isEmpty(), qPrintable(numbersBelow.join(", ")));
