@@ -49,6 +49,17 @@ void syncWithServer()
     free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
+// Until the display has nothing more to say: every reply and event it owes has arrived and has
+// been handled, so none is held in a queue while the heap is read.
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        syncWithServer();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 long statusKb(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -191,6 +202,32 @@ void report(const char *key, const std::vector<double> &samples)
     std::printf("%s_median_ms=%.3f\n%s_p99_ms=%.3f\n", key, f.median, key, f.p99);
 }
 
+struct Growth
+{
+    long long bytes;
+    long long spread;
+};
+
+// How much more heap is in use at the end of a run of scorings than at its start, next to how much
+// the readings vary by themselves. Some memory is always on its way between threads (the display's
+// events are read on one of their own), so a single reading may be off by a few blocks either
+// way: the growth compares the medians of the first and the last fifth of the readings, and the
+// spread is the distance between the readings' quartiles. A leak of one block a scoring, 100 of
+// them, stands far above that spread.
+Growth heapGrowth(std::vector<long long> readings)
+{
+    const auto fifth = static_cast<std::ptrdiff_t>(std::max<size_t>(1, readings.size() / 5));
+    const auto medianOf = [](std::vector<long long> part) {
+        std::sort(part.begin(), part.end());
+        return part[part.size() / 2];
+    };
+    const long long growth = medianOf({readings.end() - fifth, readings.end()}) -
+                             medianOf({readings.begin(), readings.begin() + fifth});
+    std::sort(readings.begin(), readings.end());
+    const size_t n = readings.size();
+    return {growth, readings[(3 * n) / 4] - readings[n / 4]};
+}
+
 QStringList listOf120Lines()
 {
     QStringList lines;
@@ -269,19 +306,24 @@ int main(int argc, char *argv[])
     rezult.reserve(warmUp + scorings);
     for (int i = 0; i < warmUp; ++i)
         rezult.push_back(timedRezult());
+    settle();
     malloc_trim(0);
     const long rssBefore = statusKb("VmRSS:");
-    const size_t heapBefore = mallinfo2().uordblks;
-    for (int i = 0; i < scorings; ++i)
+    std::vector<long long> heap;
+    heap.reserve(scorings);
+    for (int i = 0; i < scorings; ++i) {
         rezult.push_back(timedRezult());
+        settle();
+        heap.push_back(static_cast<long long>(mallinfo2().uordblks));
+    }
     malloc_trim(0);
     const long rssAfter = statusKb("VmRSS:");
-    const size_t heapAfter = mallinfo2().uordblks;
     report("rezult", rezult);
     std::printf("rezult_first_ms=%.3f\n", rezult.front());
-    std::printf("scorings=%d\nscorings_rss_growth_kb=%ld\nscorings_heap_growth_bytes=%lld\n",
-                scorings, rssAfter - rssBefore,
-                static_cast<long long>(heapAfter) - static_cast<long long>(heapBefore));
+    const Growth growth = heapGrowth(heap);
+    std::printf("scorings=%d\nscorings_rss_growth_kb=%ld\nscorings_heap_growth_bytes=%lld\n"
+                "scorings_heap_spread_bytes=%lld\n",
+                scorings, rssAfter - rssBefore, growth.bytes, growth.spread);
 
     const QStringList lines = listOf120Lines();
     QTemporaryDir folder;

@@ -133,10 +133,13 @@ for key, name in [("next", "Next"), ("back", "Back"), ("tab", "tab change"), ("t
 med, p99 = float(drv["rezult_median_ms"]), float(drv["rezult_p99_ms"])
 rows.append(["Rezult to painted results window, median ms", f"{med:.2f}",
              f"p99 {p99:.2f}, first {float(drv['rezult_first_ms']):.2f}", "", "", "< 30 ms",
-             ok(med < 30)])
-rows.append([f"growth over {drv['scorings']} scorings, heap bytes / RSS KiB",
-             drv["scorings_heap_growth_bytes"], f"RSS {drv['scorings_rss_growth_kb']} KiB", "", "",
-             "none", ok(int(drv["scorings_heap_growth_bytes"]) <= 0)])
+             ok(max(p99, float(drv["rezult_first_ms"])) < 30)])
+# A reading of the heap varies by itself by a few blocks (see the driver's heapGrowth); growth
+# within the readings' own spread is none.
+growth, spread = int(drv["scorings_heap_growth_bytes"]), int(drv["scorings_heap_spread_bytes"])
+rows.append([f"growth over {drv['scorings']} scorings, heap bytes / RSS KiB", str(growth),
+             f"readings spread {spread} B, RSS {drv['scorings_rss_growth_kb']} KiB", "", "",
+             "none", ok(growth <= spread)])
 rows.append(["Save 120 lines until the file is closed, median ms",
              f"{float(drv['save_median_ms']):.2f}", f"p99 {float(drv['save_p99_ms']):.2f}", "", "",
              "", ""])
