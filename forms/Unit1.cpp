@@ -7,6 +7,7 @@
 #include "forms/Maker.h"
 #include "forms/Unit2.h"
 #include "platform/Accessibility.h"
+#include "platform/BakedPictures.h"
 #include "platform/DesignFont.h"
 #include "platform/DesignedWindow.h"
 #include "platform/ErrorDisplay.h"
@@ -82,6 +83,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     applyDesignedWindow(this);
     move(130, 74);
+    Image1->setPicture(kIntroPicture.image());
+    describeAsPicture(Image1);
     QPalette linkPalette = Label1->palette();
     linkPalette.setColor(QPalette::WindowText, Qt::blue);
     // The link's blue is fixed, so its background is too: a light face keeps it readable on a

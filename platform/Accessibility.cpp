@@ -17,7 +17,8 @@ enum class Kind
     LabelledBox,
     BoxLabel,
     Link,
-    Chart
+    Chart,
+    Picture
 };
 
 struct Description
@@ -179,6 +180,8 @@ QAccessibleInterface *describedInterface(const QString &, QObject *object)
         return new LinkAccessible(static_cast<QLabel *>(widget), found->press);
     case Kind::Chart:
         return new ChartAccessible(widget);
+    case Kind::Picture:
+        return new DescribedAccessible(widget, QAccessible::Graphic);
     }
     return nullptr;
 }
@@ -216,4 +219,9 @@ void describeAsLink(QLabel *label, std::function<void()> press)
 void describeAsChart(QWidget *chart)
 {
     describe(chart, {Kind::Chart, nullptr, {}});
+}
+
+void describeAsPicture(QWidget *picture)
+{
+    describe(picture, {Kind::Picture, nullptr, {}});
 }

@@ -23,3 +23,6 @@ void describeAsLink(QLabel *label, std::function<void()> press);
 // The widget is reported as a chart, named and described by its accessibleName and
 // accessibleDescription, with no inner parts for a reader to wander into.
 void describeAsChart(QWidget *chart);
+
+// The widget is reported as a picture.
+void describeAsPicture(QWidget *picture);

@@ -4,9 +4,10 @@
 
 #include "platform/DesignedWindow.h"
 
+#include "platform/BakedPictures.h"
 #include "platform/DesignFont.h"
 
-#include <QIcon>
+#include <QGuiApplication>
 #include <QWidget>
 
 void applyDesignedWindow(QWidget *window)
@@ -17,5 +18,8 @@ void applyDesignedWindow(QWidget *window)
     setDesignHeight(formFont, -11);
     window->setFont(formFont);
     window->setFixedSize(window->size());
-    window->setWindowIcon(QIcon(QStringLiteral(":/assets/lexorin.ico")));
+    // The application holds the icon, which every window without one of its own shows: made
+    // once, however many windows there are.
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(kProgramIcon.icon());
 }

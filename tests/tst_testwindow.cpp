@@ -61,7 +61,8 @@ private slots:
             << "TabControl1"
             << "TabStrip" << form << QRect(0, 0, 553, 313) << QString() << 11;
         QTest::newRow("Image1") << "Image1"
-                                << "QLabel" << tabs << QRect(103, 32, 346, 260) << QString() << 11;
+                                << "PictureBox" << tabs << QRect(103, 32, 346, 260) << QString()
+                                << 11;
         QTest::newRow("Label4") << "Label4"
                                 << "QLabel" << tabs << QRect(112, 40, 320, 13)
                                 << "Choose the correct answer(s). One or more answers may be "
@@ -177,7 +178,7 @@ private slots:
     {
         QVERIFY(windows.form->Image1->isVisible());
         QCOMPARE(windows.form->Image1->height(), 260);
-        QCOMPARE(windows.form->Image1->pixmap().size(), QSize(346, 260));
+        QCOMPARE(windows.form->Image1->picture().size(), QSize(346, 260));
         QVERIFY(!windows.form->Label4->isVisible());
         QCOMPARE(windows.form->BitBtn1->text(), QStringLiteral("Next >"));
         QCOMPARE(windows.form->TabControl1->tabs(), *LevelNames);
