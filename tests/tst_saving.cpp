@@ -285,10 +285,10 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"saved.txt"});
     }
 
-#ifndef Q_OS_WIN
+#ifdef LEXORIN_SAVE_REPORT
     // A signal that ends the program while it saves waits until the file is whole, so nothing of
-    // the save is left beside the file; then it ends the program as it would have. Windows sends
-    // no such signals, and its suite is built without the saving helper.
+    // the save is left beside the file; then it ends the program as it would have. The saving
+    // helper is built only where such signals end programs: not on Windows.
     void endingSignalWaitsForTheSave_data()
     {
         QTest::addColumn<int>("signal");
