@@ -26,15 +26,21 @@ cmake -S "$LEXORIN_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-python3 - "$build/compile_commands.json" "$LEXORIN_ROOT" "$mingw" <<'PY'
+# Warnings are left to the first pass: this machine's Qt headers are not the Windows Qt's, so
+# MinGW's warnings on them say little; its errors are what this pass is for.
+python3 - "$build" "$LEXORIN_ROOT" "$mingw" <<'PY'
 import json, os, re, shlex, subprocess, sys
 
-commands, root, mingw = sys.argv[1], os.path.realpath(sys.argv[2]), sys.argv[3]
+build, root, mingw = os.path.realpath(sys.argv[1]), os.path.realpath(sys.argv[2]), sys.argv[3]
+commands = os.path.join(build, "compile_commands.json")
 platform = re.compile(rb"Q_OS_WIN|_WIN32|#\s*include\s*<windows\.h>")
 failed = checked = 0
 for entry in json.load(open(commands)):
     source = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
-    if not source.startswith(root + os.sep) or not platform.search(open(source, "rb").read()):
+    # The project's own sources, not what the build generates.
+    if not source.startswith(root + os.sep) or source.startswith(build + os.sep):
+        continue
+    if not platform.search(open(source, "rb").read()):
         continue
     words = shlex.split(entry["command"])[1:]
     arguments = []
@@ -44,7 +50,7 @@ for entry in json.load(open(commands)):
             skip = False
         elif word in ("-o", "-c"):
             skip = word == "-o"
-        elif word != "-fPIC" and word != source and word != entry["file"]:
+        elif word not in ("-fPIC", "-Werror", source, entry["file"]):
             arguments.append(word)
     checked += 1
     print(f"MinGW, Windows side: {os.path.relpath(source, root)}", flush=True)
