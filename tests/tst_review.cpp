@@ -100,6 +100,8 @@ private:
         QStringList lines;
         QString told;
         QString heard;
+        // Shift+Tab from where the focus is on opening reaches the head.
+        bool reachedBack = false;
     };
 
     Head headOfNextReview()
@@ -117,6 +119,9 @@ private:
                 head.told = notice ? notice->accessibleName() : QString();
                 return !head.told.isEmpty();
             }));
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Backtab);
+            head.reachedBack = QApplication::focusWidget() == w->grammarLevel;
         });
         return head;
     }
@@ -394,6 +399,8 @@ private slots:
             qPrintable(shown));
         QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("\\b[ABC][12]\\b-|level: "))),
                  qPrintable(shown));
+        // The first card has the focus on opening; the head is the step before it.
+        QVERIFY(head.reachedBack);
         QVERIFY2(head.told.endsWith(QStringLiteral("No grammar level yet. The Basic Level was not "
                                                    "reached.")),
                  qPrintable(head.told));
