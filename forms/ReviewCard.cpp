@@ -6,10 +6,10 @@
 
 #include "bank/Explanations.h"
 #include "desktop/Accessibility.h"
+#include "widgets/FocusFrame.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -180,10 +180,5 @@ QStringList ReviewCard::shownLines() const
 void ReviewCard::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    // The card with the focus wears a frame in the palette's highlight, wide enough to be seen.
-    if (hasFocus()) {
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
+    drawFocusFrame(this);
 }
