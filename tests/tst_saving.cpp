@@ -40,11 +40,26 @@ struct SaveRun
 
 using Answer = std::function<void(QFileDialog *)>;
 
+// Types a name into the dialog's name field as a person does: with the field focused, over the
+// name it offers. The dialog keeps a file it offered selected unless the typing happens in a
+// focused field, so text set from outside would save under the offered name.
+void typeName(QFileDialog *dialog, const QString &name)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    dialog->activateWindow();
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    if (name.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, name);
+}
+
 // Types a name (a bare name, or a whole path) into the dialog and presses its "Save".
 Answer choose(const QString &name)
 {
     return [name](QFileDialog *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+        typeName(dialog, name);
         QTest::mouseClick(dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
                               ->button(QDialogButtonBox::Save),
                           Qt::LeftButton);
@@ -55,7 +70,7 @@ Answer choose(const QString &name)
 Answer typeAndCancel(const QString &name)
 {
     return [name](QFileDialog *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+        typeName(dialog, name);
         dialog->reject();
     };
 }
