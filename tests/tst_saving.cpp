@@ -40,19 +40,16 @@ struct SaveRun
 
 using Answer = std::function<void(QFileDialog *)>;
 
-// Types a name into the dialog's name field as a person does: with the field focused, over the
-// name it offers. The dialog keeps a file it offered selected unless the typing happens in a
-// focused field, so text set from outside would save under the offered name.
+// Puts a name into the dialog's name field as a person's typing does: into the focused field. The
+// dialog keeps a file it offered selected unless the new name arrives while the field has the
+// focus, so text set from outside would be saved under the offered name wherever the file list
+// is loaded by then (as under Wine).
 void typeName(QFileDialog *dialog, const QString &name)
 {
     auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     dialog->activateWindow();
     edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    if (name.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, name);
+    edit->setText(name);
 }
 
 // Types a name (a bare name, or a whole path) into the dialog and presses its "Save".
