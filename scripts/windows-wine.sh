@@ -88,7 +88,7 @@ _shoot() {
 
 # The ticks of the learner's walk, one a question of the Basic Level: the digit keys pressed on
 # it, "-" for none. The list of mistakes they make fills one page and part of a second.
-LEXORIN_WALK_TICKS=(1 1 2 1 1 2 3 2 1 3 4 3 1 1 2 3 5 4 4 2 1 1 4 2 2 3 1 1 1 1)
+LEXORIN_WALK_TICKS=(1 - 2 1 - 2 3 - 1 3 4 3 - - 2 3 5 4 4 - 1 1 4 - - 3 - - - -)
 
 # A learner's walk through the program on the display, as the program started by "$@" meets it:
 # Start, the Basic Level by keys and clicks to "Rezult", the results window, the review and a
