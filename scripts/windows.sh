@@ -241,13 +241,20 @@ if ! built "$QT_PREFIX/.qtbase-built" "$QT_BASE_STAMP"; then
     say "Building Qt $QT_BASE_VERSION for Windows (Core, Gui, Widgets, Print Support, Test)"
     started=$SECONDS
     build=$CACHE/build-qtbase
-    rm -rf "$build"
-    cmake -G Ninja -S "$QT_BASE_SRC" -B "$build" \
-        -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE_DIR" \
-        "${QT_BASE_OPTIONS[@]}" >"$CACHE/qtbase-configure.log" 2>&1 ||
-        fail "Configuring Qt failed; see $CACHE/qtbase-configure.log."
-    cmake --build "$build" -j "$JOBS" >"$CACHE/qtbase-build.log" 2>&1 ||
+    # A build cut short (Ctrl+C, a machine that stopped) goes on where it stopped, as long as it
+    # was configured with the same sources and options.
+    if ! built "$build/.configured" "$QT_BASE_STAMP"; then
+        rm -rf "$build"
+        cmake -G Ninja -S "$QT_BASE_SRC" -B "$build" \
+            -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
+            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE_DIR" \
+            "${QT_BASE_OPTIONS[@]}" >"$CACHE/qtbase-configure.log" 2>&1 ||
+            fail "Configuring Qt failed; see $CACHE/qtbase-configure.log."
+        echo "$QT_BASE_STAMP" >"$build/.configured"
+    else
+        say "Going on with the Qt Base build that stopped part way"
+    fi
+    cmake --build "$build" -j "$JOBS" >>"$CACHE/qtbase-build.log" 2>&1 ||
         fail "Building Qt failed; see $CACHE/qtbase-build.log."
     cmake --install "$build" >/dev/null || fail "Installing Qt into $QT_PREFIX failed."
     echo "$QT_BASE_STAMP" >"$QT_PREFIX/.qtbase-built"
@@ -275,11 +282,14 @@ if ! built "$QT_PREFIX/.qtcharts-built" "$QT_CHARTS_STAMP"; then
     say "Building Qt Charts $QT_CHARTS_UPSTREAM for Windows, from $QT_CHARTS_FROM"
     started=$SECONDS
     build=$CACHE/build-qtcharts
-    rm -rf "$build"
-    "$QT_PREFIX/bin/qt-cmake" -G Ninja -S "$QT_CHARTS_SRC" -B "$build" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$CACHE/qtcharts-configure.log" 2>&1 ||
-        fail "Configuring Qt Charts failed; see $CACHE/qtcharts-configure.log."
+    if ! built "$build/.configured" "$QT_CHARTS_STAMP $QT_CHARTS_SRC"; then
+        rm -rf "$build"
+        "$QT_PREFIX/bin/qt-cmake" -G Ninja -S "$QT_CHARTS_SRC" -B "$build" \
+            -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$CACHE/qtcharts-configure.log" 2>&1 ||
+            fail "Configuring Qt Charts failed; see $CACHE/qtcharts-configure.log."
+        echo "$QT_CHARTS_STAMP $QT_CHARTS_SRC" >"$build/.configured"
+    fi
     cmake --build "$build" -j "$JOBS" >"$CACHE/qtcharts-build.log" 2>&1 ||
         fail "Building Qt Charts failed; see $CACHE/qtcharts-build.log."
     cmake --install "$build" >/dev/null || fail "Installing Qt Charts failed."
