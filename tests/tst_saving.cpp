@@ -48,6 +48,9 @@ void typeName(QFileDialog *dialog, const QString &name)
 {
     auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     dialog->activateWindow();
+    // The field has the focus only once its window is the active one.
+    if (!QTest::qWaitForWindowActive(dialog))
+        qWarning("the file dialog did not become the active window");
     edit->setFocus(Qt::OtherFocusReason);
     edit->setText(name);
 }
