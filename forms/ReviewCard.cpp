@@ -54,7 +54,7 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-void addMarkedOptionRows(QGridLayout *grid, int firstRow, const TVopros &question,
+void addMarkedOptionRows(QGridLayout *grid, int firstRow, int bankIndex, const TVopros &question,
                          const AnswerRow &ticks)
 {
     QWidget *parent = grid->parentWidget();
@@ -81,7 +81,14 @@ void addMarkedOptionRows(QGridLayout *grid, int firstRow, const TVopros &questio
         grid->addWidget(box, firstRow + k, 0);
         grid->addWidget(text, firstRow + k, 1);
         grid->addWidget(markLabel, firstRow + k, 2);
+        const QString note = noteBesideMark(bankIndex, question, ticks, k);
+        if (!note.isEmpty()) {
+            auto *noteLabel = wrappedLabel(note, parent);
+            noteLabel->setObjectName(QStringLiteral("note"));
+            grid->addWidget(noteLabel, firstRow + k, 3);
+        }
     }
+    // The notes take the width that is left and wrap in it; the marks keep to their words.
     grid->setColumnStretch(3, 1);
 }
 
@@ -91,13 +98,16 @@ QString shownMark(OptionMark mark)
     return sign.isEmpty() ? markText(mark) : sign + QLatin1Char(' ') + markText(mark);
 }
 
-QString spokenMarks(const TVopros &question, const AnswerRow &ticks)
+QString spokenMarks(int bankIndex, const TVopros &question, const AnswerRow &ticks)
 {
     QStringList rows;
     for (int k = 0; k < question.Count; ++k) {
         rows << QStringLiteral("Option %1, %2: %3.")
                     .arg(k + 1)
                     .arg(question.Options[k], markText(markOf(question.Correct[k], ticks[k])));
+        const QString note = noteBesideMark(bankIndex, question, ticks, k);
+        if (!note.isEmpty())
+            rows << note;
     }
     return rows.join(QLatin1Char(' '));
 }
@@ -131,7 +141,7 @@ ReviewCard::ReviewCard(const ReviewedQuestion &reviewed, QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     layout->addLayout(grid);
-    addMarkedOptionRows(grid, 0, q, question.ticks);
+    addMarkedOptionRows(grid, 0, question.bankIndex, q, question.ticks);
 
     auto *verdict = wrappedLabel(verdictOf(q, question.ticks), this);
     verdict->setFont(bold);
@@ -141,8 +151,8 @@ ReviewCard::ReviewCard(const ReviewedQuestion &reviewed, QWidget *parent)
 
     describeAsGroup(this);
     setAccessibleName(QStringLiteral("Question %1: %2").arg(question.number()).arg(spokenStem(q)));
-    setAccessibleDescription(spokenMarks(q, question.ticks) + QLatin1Char(' ') + verdict->text() +
-                             QLatin1Char(' ') + why->text());
+    setAccessibleDescription(spokenMarks(question.bankIndex, q, question.ticks) + QLatin1Char(' ') +
+                             verdict->text() + QLatin1Char(' ') + why->text());
 }
 
 QStringList ReviewCard::shownLines() const

@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "bank/Explanations.h"
+#include "bank/OptionNotes.h"
 #include "forms/ReviewCard.h"
 #include "forms/ReviewWindow.h"
 #include "widgets/BarChart.h"
@@ -102,6 +103,8 @@ private slots:
         QTest::addColumn<QString>("ticks");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("verdict");
+        // 1 where the option's note stands beside its mark: a wrong option that was ticked.
+        QTest::addColumn<QString>("noted");
         const QString ticked = QStringLiteral("\u2611 "), empty = QStringLiteral("\u2610 ");
         const QString right = QStringLiteral(" \u2713 right, and you ticked it");
         const QString missed = QStringLiteral(" \u2717 right, but you missed it");
@@ -112,42 +115,57 @@ private slots:
             << 1 << "1000"
             << QStringList{ticked + "a" + right, empty + "an" + neither, empty + "the" + neither,
                            empty + "one" + neither}
-            << "You got it right.";
+            << "You got it right."
+            << "0000";
         QTest::newRow("one right, a wrong one ticked instead")
             << 1 << "0010"
             << QStringList{empty + "a" + missed, empty + "an" + neither, ticked + "the" + wrong,
                            empty + "one" + neither}
-            << "You ticked a wrong answer instead of the right one.";
+            << "You ticked a wrong answer instead of the right one."
+            << "0010";
         QTest::newRow("one right, nothing ticked")
             << 1 << "0000"
             << QStringList{empty + "a" + missed, empty + "an" + neither, empty + "the" + neither,
                            empty + "one" + neither}
-            << "You left it unanswered.";
+            << "You left it unanswered."
+            << "0000";
         QTest::newRow("two right, one missed")
             << 2 << "0001"
             << QStringList{empty + "the" + neither, empty + "- (=nothing)" + missed,
                            empty + "every" + neither, ticked + "all" + right}
-            << "You missed one of the two right answers.";
+            << "You missed one of the two right answers."
+            << "0000";
         QTest::newRow("two right, both and a wrong one")
             << 2 << "1101"
             << QStringList{ticked + "the" + wrong, ticked + "- (=nothing)" + right,
                            empty + "every" + neither, ticked + "all" + right}
-            << "You ticked a wrong answer.";
+            << "You ticked a wrong answer."
+            << "1000";
         QTest::newRow("two right, a wrong one and one missed")
             << 2 << "0011"
             << QStringList{empty + "the" + neither, empty + "- (=nothing)" + missed,
                            ticked + "every" + wrong, ticked + "all" + right}
-            << "You ticked a wrong answer and missed one of the two right answers.";
+            << "You ticked a wrong answer and missed one of the two right answers."
+            << "0010";
         QTest::newRow("three right, one missed")
             << 89 << "1100"
             << QStringList{ticked + "much" + right, ticked + "far" + right,
                            empty + "a lot" + missed, empty + "very" + neither}
-            << "You missed one of the three right answers.";
+            << "You missed one of the three right answers."
+            << "0000";
         QTest::newRow("three right, only the wrong one ticked")
             << 89 << "0001"
             << QStringList{empty + "much" + missed, empty + "far" + missed,
                            empty + "a lot" + missed, ticked + "very" + wrong}
-            << "You ticked a wrong answer and missed all three right answers.";
+            << "You ticked a wrong answer and missed all three right answers."
+            << "0001";
+        QTest::newRow("two wrong ones ticked, each with its note")
+            << 13 << "01101"
+            << QStringList{empty + "journeys" + missed, ticked + "ladys" + wrong,
+                           ticked + "minuts" + wrong, empty + "sandwichs" + neither,
+                           ticked + "babies" + right}
+            << "You ticked two wrong answers and missed one of the two right answers."
+            << "01100";
     }
 
     void marksOfRealQuestions()
@@ -156,23 +174,31 @@ private slots:
         QFETCH(QString, ticks);
         QFETCH(QStringList, rows);
         QFETCH(QString, verdict);
+        QFETCH(QString, noted);
         const int index = number - 1;
+        const TVopros &q = *Questions[index];
+        QStringList notes;
+        for (int k = 0; k < q.Count; ++k) {
+            notes << (noted.at(k) == QLatin1Char('1') ? optionNoteOf(number - 1, k) : QString());
+        }
+        QStringList shownRows;
+        for (int k = 0; k < q.Count; ++k)
+            shownRows << (notes[k].isEmpty() ? rows[k] : rows[k] + QLatin1Char(' ') + notes[k]);
         AnswerTable answers{};
         answers[index] = ticksFrom(ticks);
         const LevelReview level = reviewLevel(Questions, answers, index, 1, QStringLiteral("L"));
         ReviewCard card(level.questions.front(), nullptr);
 
         const QStringList shown = card.shownLines();
-        const TVopros &q = *Questions[index];
         QCOMPARE(shown.value(0), QStringLiteral("Question %1").arg(number));
         QCOMPARE(shown.value(1), q.Text);
-        QCOMPARE(shown.mid(2, q.Count), rows);
+        QCOMPARE(shown.mid(2, q.Count), shownRows);
         QCOMPARE(shown.value(2 + q.Count), verdict);
         QCOMPARE(shown.value(3 + q.Count), QStringLiteral("Why: ") + explanationOf(index));
         QCOMPARE(shown.size(), 4 + q.Count);
 
-        // Heard in the order read: number and stem, then each option with its mark, what went
-        // wrong, and why.
+        // Heard in the order read: number and stem, then each option with its mark and the note
+        // beside it, what went wrong, and why.
         QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(&card);
         QCOMPARE(heard->role(), QAccessible::Grouping);
         QCOMPARE(heard->text(QAccessible::Name),
@@ -181,9 +207,11 @@ private slots:
         static const QRegularExpression markWords(QStringLiteral("(right|wrong), .*$"));
         int at = 0;
         for (int k = 0; k < q.Count; ++k) {
-            const QString spoken = QStringLiteral("Option %1, %2: %3.")
-                                       .arg(k + 1)
-                                       .arg(q.Options[k], markWords.match(rows[k]).captured());
+            QString spoken = QStringLiteral("Option %1, %2: %3.")
+                                 .arg(k + 1)
+                                 .arg(q.Options[k], markWords.match(rows[k]).captured());
+            if (!notes[k].isEmpty())
+                spoken += QLatin1Char(' ') + notes[k];
             const int found = description.indexOf(spoken, at);
             QVERIFY2(found >= at, qPrintable(spoken + " | " + description));
             at = found + spoken.size();
