@@ -6,10 +6,10 @@
 
 #include "bank/Explanations.h"
 #include "desktop/Accessibility.h"
+#include "widgets/FocusFrame.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,9 +78,10 @@ void addMarkedOptionRows(QGridLayout *grid, int firstRow, int bankIndex, const T
             bold.setBold(true);
             markLabel->setFont(bold);
         }
-        grid->addWidget(box, firstRow + k, 0);
-        grid->addWidget(text, firstRow + k, 1);
-        grid->addWidget(markLabel, firstRow + k, 2);
+        // A note that wraps makes its row taller: the option and its mark stay on its first line.
+        grid->addWidget(box, firstRow + k, 0, Qt::AlignTop);
+        grid->addWidget(text, firstRow + k, 1, Qt::AlignTop);
+        grid->addWidget(markLabel, firstRow + k, 2, Qt::AlignTop);
         const QString note = noteBesideMark(bankIndex, question, ticks, k);
         if (!note.isEmpty()) {
             auto *noteLabel = wrappedLabel(note, parent);
@@ -179,10 +180,5 @@ QStringList ReviewCard::shownLines() const
 void ReviewCard::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    // The card with the focus wears a frame in the palette's highlight, wide enough to be seen.
-    if (hasFocus()) {
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
+    drawFocusFrame(this);
 }

@@ -4,7 +4,9 @@
 
 #include "forms/ReviewWindow.h"
 
+#include "desktop/Announcer.h"
 #include "desktop/Keyboard.h"
+#include "forms/GrammarLevelPanel.h"
 #include "forms/PracticeWindow.h"
 #include "forms/ReviewCard.h"
 
@@ -42,6 +44,9 @@ ReviewWindow::ReviewWindow(QWidget *parent)
     nothingToReview->setText(QStringLiteral(
         "You answered every question of this level right, so there is no mistake to review."));
 
+    // The head scrolls with the cards, so that at any font size neither crowds the other out.
+    grammarLevel = new GrammarLevelPanel(cardsPanel);
+    cardsLayout->addWidget(grammarLevel);
     cardsLayout->addStretch();
     scroller->setWidget(cardsPanel);
     scroller->setWidgetResizable(true);
@@ -79,6 +84,7 @@ void ReviewWindow::showReview(LevelReview levelReview)
 {
     review = std::move(levelReview);
     fill();
+    openingToTell = true;
     exec();
 }
 
@@ -88,6 +94,7 @@ void ReviewWindow::fill()
     cards.clear();
     setWindowTitle(review.heading());
     heading->setText(review.heading());
+    grammarLevel->showScores(review.scoresSoFar);
     next = 0;
     // The window shows the cards of a first screen at once and builds the others right after its
     // first frame, so that a level of many mistakes opens as fast as one of few. Whatever asks for
@@ -143,7 +150,7 @@ void ReviewWindow::applyVisibility()
             firstShown = card;
     }
     nothingToReview->setVisible(review.mistakeCount() == 0 && !all);
-    scroller->setVisible(firstShown != nullptr);
+    scroller->setVisible(firstShown != nullptr || grammarLevel->isVisibleTo(cardsPanel));
     scroller->verticalScrollBar()->setValue(0);
     // The first card, or the box that offers more when there is none.
     if (firstShown)
@@ -189,6 +196,26 @@ void ReviewWindow::practiseMistakes()
     if (!practice)
         practice = new PracticeWindow(this);
     practice->practise(std::move(missed));
+}
+
+void ReviewWindow::announceOpening()
+{
+    // The heading and the indication in few words; the panel, one Shift+Tab above the first card,
+    // has the scores and the rest.
+    const QString summary = grammarLevel->spokenSummary();
+    announce(summary.isEmpty() ? review.heading()
+                               : review.heading() + QStringLiteral(". ") + summary);
+}
+
+void ReviewWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Told once the window is active and the focus has come into it, so that the notice is the
+    // review's and not the window's behind it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && openingToTell) {
+        openingToTell = false;
+        QTimer::singleShot(0, this, &ReviewWindow::announceOpening);
+    }
 }
 
 void ReviewWindow::paintEvent(QPaintEvent *event)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bank/QuestionBank.h"
+#include "report/GrammarLevel.h"
 
 #include <QString>
 
@@ -52,6 +53,9 @@ struct LevelReview
 {
     QString levelName;
     std::vector<ReviewedQuestion> questions;
+    // Every level scored so far in the run, this one included, for the indicative grammar level
+    // at the review's head; left empty, the review shows none.
+    ScoresSoFar scoresSoFar;
 
     int rightCount() const;
     int mistakeCount() const;

@@ -6,6 +6,7 @@
 
 #include "bank/Explanations.h"
 #include "bank/OptionNotes.h"
+#include "forms/GrammarLevelPanel.h"
 #include "forms/ReviewCard.h"
 #include "forms/ReviewWindow.h"
 #include "widgets/BarChart.h"
@@ -90,6 +91,40 @@ private:
             QTest::mouseClick(windows.results->BitBtn4, Qt::LeftButton);
         });
         QTest::mouseClick(windows.form->BitBtn1, Qt::LeftButton);
+    }
+
+    // What the learner reads at the head of the review after the next "Rezult", what a screen
+    // reader is told as it opens, and what it hears on the head itself.
+    struct Head
+    {
+        bool shown = false;
+        QStringList lines;
+        QString told;
+        QString heard;
+        // Shift+Tab from where the focus is on opening reaches the head.
+        bool reachedBack = false;
+    };
+
+    Head headOfNextReview()
+    {
+        Head head;
+        review([&](ReviewWindow *w) {
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            head.shown = w->grammarLevel->isVisible();
+            head.lines = w->grammarLevel->shownLines();
+            head.heard = w->grammarLevel->accessibleName() + QLatin1Char('\n') +
+                         w->grammarLevel->accessibleDescription();
+            QVERIFY(QTest::qWaitFor([&] {
+                auto *notice = w->findChild<QWidget *>(QStringLiteral("announcement"));
+                head.told = notice ? notice->accessibleName() : QString();
+                return !head.told.isEmpty();
+            }));
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Backtab);
+            head.reachedBack = QApplication::focusWidget() == w->grammarLevel;
+        });
+        return head;
     }
 
 private slots:
@@ -354,6 +389,84 @@ private slots:
         // Questions 61, 64, ... were answered right; the others are reviewed.
         QCOMPARE(focused, (QList<int>{62, 63, 65, 63}));
         QVERIFY(closedByEsc);
+    }
+    // Basic answered all right: A1 at least, the next level named, and what the indication is
+    // not; heard in few words as the review opens, all of it on the head.
+    void basicAllRightGivesALevel()
+    {
+        takeLevel(0, key);
+        const Head head = headOfNextReview();
+        QVERIFY(head.shown);
+        const QString shown = head.lines.join(QLatin1Char('\n'));
+        QVERIFY2(head.lines.contains(QStringLiteral("Indicative grammar level: A1")),
+                 qPrintable(shown));
+        QVERIFY2(head.lines.contains(QStringLiteral("Basic Level: 30 of 30 right, reached")),
+                 qPrintable(shown));
+        QVERIFY2(head.lines.contains(QStringLiteral("Next, take the Pre-Intermediate Level.")),
+                 qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("from the 30 questions you answered")) &&
+                     shown.contains(QStringLiteral("not a certificate")),
+                 qPrintable(shown));
+        QCOMPARE(head.told, QStringLiteral("Basic Level: 30 of 30 right; nothing to review. "
+                                           "Indicative grammar level: A1. Next, take the "
+                                           "Pre-Intermediate Level."));
+        for (const QString &line : head.lines)
+            QVERIFY2(head.heard.contains(line), qPrintable(line));
+    }
+
+    // Basic answered all wrong: no level at all, in words a learner understands.
+    void basicAllWrongGivesNoLevel()
+    {
+        takeLevel(0, [](int) { return QString(); });
+        const Head head = headOfNextReview();
+        const QString shown = head.lines.join(QLatin1Char('\n'));
+        QVERIFY2(head.lines.contains(QStringLiteral("No grammar level yet")), qPrintable(shown));
+        QVERIFY2(
+            head.lines.contains(QStringLiteral("To show A1, at least 21 of the 30 questions of "
+                                               "the Basic Level need to be right; you got 0.")),
+            qPrintable(shown));
+        QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("\\b[ABC][12]\\b-|level: "))),
+                 qPrintable(shown));
+        // The first card has the focus on opening; the head is the step before it.
+        QVERIFY(head.reachedBack);
+        QVERIFY2(head.told.endsWith(QStringLiteral("No grammar level yet. The Basic Level was not "
+                                                   "reached.")),
+                 qPrintable(head.told));
+    }
+
+    // Every level scored in the run is on the head, until it is started again; the level taken
+    // last counts as scored whatever it scored.
+    void headTellsTheLevelsScoredSoFar()
+    {
+        takeLevel(0, key);
+        Head head = headOfNextReview();
+        takeLevel(1, [](int q) { return q % 5 == 0 ? QString() : key(q); });
+        head = headOfNextReview();
+        QCOMPARE(
+            head.lines.mid(0, 3),
+            (QStringList{"Indicative grammar level: A2", "Basic Level: 30 of 30 right, reached",
+                         "Pre-Intermediate Level: 24 of 30 right, reached"}));
+        takeLevel(3, [](int) { return QString(); });
+        head = headOfNextReview();
+        QCOMPARE(
+            head.lines.mid(0, 4),
+            (QStringList{"Indicative grammar level: A2", "Basic Level: 30 of 30 right, reached",
+                         "Pre-Intermediate Level: 24 of 30 right, reached",
+                         "Advanced Level: 0 of 30 right, not reached"}));
+        QVERIFY2(head.lines.contains(QStringLiteral(
+                     "Take the Intermediate Level first: a level counts only once every level "
+                     "below it is reached.")),
+                 qPrintable(head.lines.join(QLatin1Char('\n'))));
+        // Started again, Basic is no longer scored, and the indication falls with it.
+        QTabBar *tabs = windows.form->TabControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QTest::mouseClick(windows.form->BitBtn2, Qt::LeftButton);
+        takeLevel(1, key);
+        head = headOfNextReview();
+        QCOMPARE(
+            head.lines.mid(0, 3),
+            (QStringList{"No grammar level yet", "Pre-Intermediate Level: 30 of 30 right, reached",
+                         "Advanced Level: 0 of 30 right, not reached"}));
     }
 };
 
