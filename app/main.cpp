@@ -5,7 +5,7 @@
 #include "CommandLine.h"
 #include "desktop/ErrorDisplay.h"
 #include "forms/ProgramWindows.h"
-#include "printing/PrintService.h"
+#include "printing/DefaultPrinter.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
         windows.testWindow()->show();
         const int status = QApplication::exec();
         // A question to the print server may still be running after its job gave up on it.
-        PrintService::finishQuestions();
+        DefaultPrinter::finish();
         return status;
     } catch (const std::exception &e) {
         showError(QString::fromStdString(e.what()));

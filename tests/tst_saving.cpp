@@ -124,6 +124,18 @@ enum class Failure
     NamedPipe       // the name is a named pipe's, which a file must not replace
 };
 
+// Whether `path` is a named pipe; Windows has none in its file system.
+bool isNamedPipe(const QString &path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return false;
+#else
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+#endif
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
@@ -273,8 +285,10 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"saved.txt"});
     }
 
+#ifdef LEXORIN_SAVE_REPORT
     // A signal that ends the program while it saves waits until the file is whole, so nothing of
-    // the save is left beside the file; then it ends the program as it would have.
+    // the save is left beside the file; then it ends the program as it would have. The saving
+    // helper is built only where such signals end programs: not on Windows.
     void endingSignalWaitsForTheSave_data()
     {
         QTest::addColumn<int>("signal");
@@ -309,6 +323,7 @@ private slots:
         const QByteArray saved = contentsOf(path);
         QVERIFY(saved.endsWith(QStringLiteral("line %1\n").arg(Lines).toLatin1()));
     }
+#endif
 
     void failedSaveIsShownAndHarmsNothing_data()
     {
@@ -396,10 +411,8 @@ private slots:
         QVERIFY2(run.messages.first().contains(QDir::toNativeSeparators(path)),
                  qPrintable(run.messages.first()));
         QVERIFY(run.stayedOpen);
-        struct stat status = {};
         if (failure == Failure::NamedPipe)
-            QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0 &&
-                    S_ISFIFO(status.st_mode));
+            QVERIFY(isNamedPipe(path));
         else if (hasOld)
             QCOMPARE(contentsOf(path), old);
         else
