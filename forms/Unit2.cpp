@@ -210,8 +210,7 @@ void TForm2::BitBtn3Click(QObject *)
 
     lastSaveName = SaveDialog1->selectedFiles().value(0);
     showStatus(BitBtn3, QString());
-    saveReportFile(*ReportLines, lastSaveName);
-    const auto lines = ReportLines->size();
+    const qsizetype lines = saveReportFile(*ReportLines, lastSaveName);
     showStatus(BitBtn3,
                (lines == 1 ? tr("Saved 1 line as %1.") : tr("Saved %1 lines as %2.").arg(lines))
                    .arg(QDir::toNativeSeparators(lastSaveName)));
