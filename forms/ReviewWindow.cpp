@@ -4,7 +4,6 @@
 
 #include "forms/ReviewWindow.h"
 
-#include "desktop/Announcer.h"
 #include "desktop/Keyboard.h"
 #include "forms/GrammarLevelPanel.h"
 #include "forms/PracticeWindow.h"
@@ -84,7 +83,6 @@ void ReviewWindow::showReview(LevelReview levelReview)
 {
     review = std::move(levelReview);
     fill();
-    openingToTell = true;
     exec();
 }
 
@@ -95,6 +93,12 @@ void ReviewWindow::fill()
     setWindowTitle(review.heading());
     heading->setText(review.heading());
     grammarLevel->showScores(review.scoresSoFar);
+    // A screen reader names the window before the focused card, in the same breath: the heading,
+    // then the indication in few words. The head, one Shift+Tab above the first card, has the
+    // scores and the rest.
+    const QString summary = grammarLevel->spokenSummary();
+    setAccessibleName(summary.isEmpty() ? QString()
+                                        : review.heading() + QStringLiteral(". ") + summary);
     next = 0;
     // The window shows the cards of a first screen at once and builds the others right after its
     // first frame, so that a level of many mistakes opens as fast as one of few. Whatever asks for
@@ -196,26 +200,6 @@ void ReviewWindow::practiseMistakes()
     if (!practice)
         practice = new PracticeWindow(this);
     practice->practise(std::move(missed));
-}
-
-void ReviewWindow::announceOpening()
-{
-    // The heading and the indication in few words; the panel, one Shift+Tab above the first card,
-    // has the scores and the rest.
-    const QString summary = grammarLevel->spokenSummary();
-    announce(summary.isEmpty() ? review.heading()
-                               : review.heading() + QStringLiteral(". ") + summary);
-}
-
-void ReviewWindow::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    // Told once the window is active and the focus has come into it, so that the notice is the
-    // review's and not the window's behind it.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && openingToTell) {
-        openingToTell = false;
-        QTimer::singleShot(0, this, &ReviewWindow::announceOpening);
-    }
 }
 
 void ReviewWindow::paintEvent(QPaintEvent *event)

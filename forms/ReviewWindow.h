@@ -56,7 +56,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void fill();
@@ -68,7 +67,6 @@ private:
     void applyVisibility();
     void moveToCard(int step);
     void practiseMistakes();
-    void announceOpening();
 
     LevelReview review;
     QScrollArea *scroller;
@@ -77,6 +75,4 @@ private:
     QList<ReviewCard *> cards;
     int next = 0;
     bool restToBuild = false;
-    // The opening is told when the window first becomes active.
-    bool openingToTell = false;
 };

@@ -113,7 +113,9 @@ def level_walk():
         (["space"], []),
         (["space"], ["Basic Level: 2 of 30 correct chart"]),
         (["Tab", "Tab", "Tab", "Tab", "Tab"], ["Review mistakes push button"]),
-        (["Return"], ["Question 3: My parents ... at home today. panel",
+        # The window's name: the heading and the indicative grammar level in few words.
+        (["Return"], ["28 to review. No grammar level yet. The Basic Level was not reached. dialog",
+                      "Question 3: My parents ... at home today. panel",
                       "Option 2, are: right, but you missed it.", "Why: "]),
         (["Next"], ["Question 4: "]),
         (["alt+t"], ["Question 1 of 28 to practise: My parents ... at home today."]),

@@ -93,8 +93,8 @@ private:
         QTest::mouseClick(windows.form->BitBtn1, Qt::LeftButton);
     }
 
-    // What the learner reads at the head of the review after the next "Rezult", what a screen
-    // reader is told as it opens, and what it hears on the head itself.
+    // What the learner reads at the head of the review after the next "Rezult", the name a screen
+    // reader gives the window as it opens, and what it hears on the head itself.
     struct Head
     {
         bool shown = false;
@@ -115,11 +115,7 @@ private:
             head.lines = w->grammarLevel->shownLines();
             head.heard = w->grammarLevel->accessibleName() + QLatin1Char('\n') +
                          w->grammarLevel->accessibleDescription();
-            QVERIFY(QTest::qWaitFor([&] {
-                auto *notice = w->findChild<QWidget *>(QStringLiteral("announcement"));
-                head.told = notice ? notice->accessibleName() : QString();
-                return !head.told.isEmpty();
-            }));
+            head.told = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
             if (QWidget *focus = QApplication::focusWidget())
                 QTest::keyClick(focus, Qt::Key_Backtab);
             head.reachedBack = QApplication::focusWidget() == w->grammarLevel;
