@@ -29,19 +29,25 @@ cmake --build "$build" -j "$(nproc)"
 # Warnings are left to the first pass: this machine's Qt headers are not the Windows Qt's, so
 # MinGW's warnings on them say little; its errors are what this pass is for.
 python3 - "$build" "$LEXORIN_ROOT" "$mingw" <<'PY'
-import json, os, re, shlex, subprocess, sys
+import json, os, re, shlex, subprocess, sys, tempfile
 
 build, root, mingw = os.path.realpath(sys.argv[1]), os.path.realpath(sys.argv[2]), sys.argv[3]
 commands = os.path.join(build, "compile_commands.json")
 platform = re.compile(rb"Q_OS_WIN|_WIN32|#\s*include\s*<windows\.h>")
+# moc ran here, where Q_OS_WIN is not defined, so its output may name members that the Windows
+# side leaves out; for syntax, an empty stand-in of each included .moc file is found first.
+stand_ins = tempfile.mkdtemp()
 failed = checked = 0
 for entry in json.load(open(commands)):
     source = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
     # The project's own sources, not what the build generates.
     if not source.startswith(root + os.sep) or source.startswith(build + os.sep):
         continue
-    if not platform.search(open(source, "rb").read()):
+    text = open(source, "rb").read()
+    if not platform.search(text):
         continue
+    for moc in re.findall(rb'#\s*include\s*"([\w.]+\.moc)"', text):
+        open(os.path.join(stand_ins, moc.decode()), "w").close()
     words = shlex.split(entry["command"])[1:]
     arguments = []
     skip = False
@@ -54,7 +60,8 @@ for entry in json.load(open(commands)):
             arguments.append(word)
     checked += 1
     print(f"MinGW, Windows side: {os.path.relpath(source, root)}", flush=True)
-    run = subprocess.run([mingw, "-fsyntax-only", *arguments, source], cwd=entry["directory"])
+    run = subprocess.run([mingw, "-fsyntax-only", "-iquote", stand_ins, *arguments, source],
+                         cwd=entry["directory"])
     failed += run.returncode != 0
 if checked == 0:
     sys.exit("No file with a Windows side was found in " + commands)
