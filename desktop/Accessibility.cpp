@@ -52,10 +52,19 @@ public:
         : DescribedAccessible(box, QAccessible::CheckBox), label(label)
     {}
 
+    // Named as the box's accessible name says, where the screen's text would be read as symbols,
+    // else by the label. Described only by its description: Qt would fall back on the tooltip, and
+    // the tooltip, about keys, is for the mouse user.
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
         if (t == QAccessible::Name && label)
             return label->text();
+        if (t == QAccessible::Name)
+            return QString(box()->text()).remove(QLatin1Char('&'));
+        if (t == QAccessible::Description)
+            return widget()->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
 
@@ -156,16 +165,24 @@ private:
     std::function<void()> press;
 };
 
-// A chart is one picture to a reader: its name and description say what it shows.
-class ChartAccessible : public DescribedAccessible
+// One piece to a reader, told whole by its name and description, with no inner parts for a reader
+// to wander into or to read out a second time.
+class WholeAccessible : public DescribedAccessible
 {
 public:
-    explicit ChartAccessible(QWidget *chart) : DescribedAccessible(chart, QAccessible::Chart) {}
+    using DescribedAccessible::DescribedAccessible;
 
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+};
+
+// A chart is one picture to a reader: its name and description say what it shows.
+class ChartAccessible : public WholeAccessible
+{
+public:
+    explicit ChartAccessible(QWidget *chart) : WholeAccessible(chart, QAccessible::Chart) {}
 };
 
 // One tab of a tab bar. Qt's own reports the current tab as focused whether or not its bar has the
@@ -312,7 +329,7 @@ QAccessibleInterface *describedInterface(const QString &, QObject *object)
     case Kind::Chart:
         return new ChartAccessible(widget);
     case Kind::Group:
-        return new DescribedAccessible(widget, QAccessible::Grouping);
+        return new WholeAccessible(widget, QAccessible::Grouping);
     case Kind::Picture:
         return new DescribedAccessible(widget, QAccessible::Graphic);
     case Kind::Notification:
@@ -346,6 +363,16 @@ void labelControl(QAbstractButton *box, QLabel *label)
 {
     describe(box, {Kind::LabelledBox, label, {}});
     describe(label, {Kind::BoxLabel, box, {}});
+}
+
+void describeAsLabelOf(QLabel *label, QWidget *control)
+{
+    describe(label, {Kind::BoxLabel, control, {}});
+}
+
+void describeAsBox(QAbstractButton *box)
+{
+    describe(box, {Kind::LabelledBox, nullptr, {}});
 }
 
 void describeAsLink(QLabel *label, std::function<void()> press)

@@ -128,6 +128,9 @@ void TForm2::ReviewMistakesButtonClick(QObject *)
     if (!review)
         review = new ReviewWindow(this);
     review->showReview(*levelReview);
+    // Back from the review, the learner hears the score again, where every showing begins.
+    if (!shuttingDown())
+        Chart1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm2::ActivateMy(int all, int correct, QString levelName, const QStringList &list)
@@ -138,10 +141,9 @@ void TForm2::ActivateMy(int all, int correct, QString levelName, const QStringLi
     Series1->addPoint(10, all, QStringLiteral("All"), Green);
     Series1->addPoint(10, correct, QStringLiteral("Correct"), BarSeries::seriesColorMarker());
     // The bars in words, for those who cannot see them.
-    Chart1->setAccessibleName(
-        QStringLiteral("%1: %2 of %3 correct").arg(levelName).arg(correct).arg(all));
+    Chart1->setAccessibleName(tr("%1, %2 of %3 correct").arg(levelName).arg(correct).arg(all));
     Chart1->setAccessibleDescription(
-        QStringLiteral("Bar chart of %1: All %2, Correct %3").arg(levelName).arg(all).arg(correct));
+        tr("Bar chart of %1. All %2, Correct %3.").arg(levelName).arg(all).arg(correct));
 
     // Every showing starts on the chart, as the first does, so that the level and the score are
     // what a screen reader reads first each time.
