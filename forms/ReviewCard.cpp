@@ -6,7 +6,9 @@
 
 #include "bank/Explanations.h"
 #include "desktop/Accessibility.h"
+#include "report/Spoken.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -65,24 +67,29 @@ void addMarkedOptionRows(QGridLayout *grid, int firstRow, const TVopros &questio
         box->setAccessibleName(ticks[k] ? QStringLiteral("ticked") : QStringLiteral("not ticked"));
         auto *text = new QLabel(question.Options[k], parent);
         text->setTextFormat(Qt::PlainText);
-        auto *markLabel = new QLabel(shownMark(mark), parent);
-        markLabel->setTextFormat(Qt::PlainText);
+        auto *markLabel = new QLabel(parent);
         markLabel->setObjectName(QStringLiteral("mark"));
-        QPalette markPalette = markLabel->palette();
-        // A label on a card takes the Text role, one on the window WindowText: both get the mark's.
-        markPalette.setColor(QPalette::WindowText, markColor(mark, parent->palette()));
-        markPalette.setColor(QPalette::Text, markColor(mark, parent->palette()));
-        markLabel->setPalette(markPalette);
-        if (mark != OptionMark::Neither) {
-            QFont bold = markLabel->font();
-            bold.setBold(true);
-            markLabel->setFont(bold);
-        }
+        showMark(markLabel, mark);
         grid->addWidget(box, firstRow + k, 0);
         grid->addWidget(text, firstRow + k, 1);
         grid->addWidget(markLabel, firstRow + k, 2);
     }
     grid->setColumnStretch(3, 1);
+}
+
+void showMark(QLabel *label, OptionMark mark)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(shownMark(mark));
+    const QColor color = markColor(mark, label->parentWidget()->palette());
+    QPalette markPalette = label->palette();
+    // A label on a card takes the Text role, one on the window WindowText: both get the mark's.
+    markPalette.setColor(QPalette::WindowText, color);
+    markPalette.setColor(QPalette::Text, color);
+    label->setPalette(markPalette);
+    QFont font = label->font();
+    font.setBold(mark != OptionMark::Neither);
+    label->setFont(font);
 }
 
 QString shownMark(OptionMark mark)
@@ -95,16 +102,21 @@ QString spokenMarks(const TVopros &question, const AnswerRow &ticks)
 {
     QStringList rows;
     for (int k = 0; k < question.Count; ++k) {
-        rows << QStringLiteral("Option %1, %2: %3.")
+        //: One option of a reviewed question as a screen reader says it: its number, its text
+        //: and its mark ("right, but you missed it").
+        rows << QCoreApplication::translate("ReviewCard", "Option %1, %2, %3.")
                     .arg(k + 1)
-                    .arg(question.Options[k], markText(markOf(question.Correct[k], ticks[k])));
+                    .arg(spokenOption(question.Options[k]),
+                         markText(markOf(question.Correct[k], ticks[k])));
     }
     return rows.join(QLatin1Char(' '));
 }
 
-QString spokenStem(const TVopros &question)
+QString spokenReason(int bankIndex)
 {
-    return question.Text.simplified();
+    //: Before the reason of a question, as a screen reader says it.
+    return QCoreApplication::translate("ReviewCard", "Why? %1")
+        .arg(spokenText(explanationOf(bankIndex)));
 }
 
 ReviewCard::ReviewCard(const ReviewedQuestion &reviewed, QWidget *parent)
@@ -117,7 +129,12 @@ ReviewCard::ReviewCard(const ReviewedQuestion &reviewed, QWidget *parent)
 
     const TVopros &q = *question.question;
     auto *layout = new QVBoxLayout(this);
-    auto *number = new QLabel(QStringLiteral("Question %1").arg(question.number()), this);
+    // Its place as the test showed it, and the number the list of mistakes gives it.
+    //: A review card's first line: "Question 3 of 30 (No. 93 in the list of mistakes)".
+    auto *number = new QLabel(tr("%1 (No. %2 in the list of mistakes)")
+                                  .arg(placeOf(question))
+                                  .arg(question.number()),
+                              this);
     QFont bold = number->font();
     bold.setBold(true);
     number->setFont(bold);
@@ -139,10 +156,17 @@ ReviewCard::ReviewCard(const ReviewedQuestion &reviewed, QWidget *parent)
     auto *why = wrappedLabel(QStringLiteral("Why: ") + explanationOf(question.bankIndex), this);
     layout->addWidget(why);
 
+    // Heard once, as one piece: its place and stem as its name; the marks, what went wrong and
+    // the reason as its description, in words rather than the screen's symbols.
     describeAsGroup(this);
-    setAccessibleName(QStringLiteral("Question %1: %2").arg(question.number()).arg(spokenStem(q)));
+    //: A review card's name as a screen reader says it: its place in the test, its number in the
+    //: list of mistakes, and the stem.
+    setAccessibleName(tr("%1, number %2 in the list of mistakes. %3")
+                          .arg(placeOf(question))
+                          .arg(question.number())
+                          .arg(spokenStem(q)));
     setAccessibleDescription(spokenMarks(q, question.ticks) + QLatin1Char(' ') + verdict->text() +
-                             QLatin1Char(' ') + why->text());
+                             QLatin1Char(' ') + spokenReason(question.bankIndex));
 }
 
 QStringList ReviewCard::shownLines() const

@@ -6,7 +6,9 @@
 
 #include "bank/Explanations.h"
 #include "forms/PracticeWindow.h"
+#include "forms/ReviewCard.h"
 #include "forms/ReviewWindow.h"
+#include "report/Spoken.h"
 #include "widgets/BarChart.h"
 
 #include <QCheckBox>
@@ -116,7 +118,8 @@ private slots:
                                                 .arg(keys[i] + 1);
                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                             }
-                            seen << w->summary->text() << w->againButton->text();
+                            seen << w->summary->text() << w->againButton->text()
+                                 << w->stillWrong->text();
                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                             look();
                             answer(w, key(5));
@@ -153,6 +156,7 @@ private slots:
                            "You got it right.",
                            "2 of 3 now right",
                            "Try the 1 still wrong again",
+                           "Still wrong: Question 6 of 30.",
                            "Question 1 of 1 to practise | " + q6 + " | --- | marks 0",
                            "You got it right.",
                            "1 of 1 now right",
@@ -201,7 +205,7 @@ private slots:
         AnswerTable none{};
         const LevelReview level = reviewLevel(Questions, none, number - 1, 1, QStringLiteral("L"));
         PracticeWindow w(windows.form);
-        QStringList shown;
+        QStringList shown, unlike;
         QString said, heard;
         onNextModal([&](QWidget *modal) {
             for (int k = 0; k < ticks.size(); ++k) {
@@ -210,19 +214,33 @@ private slots:
             }
             QTest::mouseClick(w.checkButton, Qt::LeftButton);
             shown = marksShown(&w);
+            // Each mark looks as the review's for the same mark: its colour and its weight.
+            for (int k = 0; k < kMaxOptions; ++k) {
+                if (!w.markLabels[k]->isVisibleTo(&w))
+                    continue;
+                QLabel asReviewed(&w);
+                showMark(&asReviewed, markOf(Questions[number - 1]->Correct[k],
+                                             ticks.at(k) == QLatin1Char('1')));
+                if (w.markLabels[k]->palette().color(QPalette::WindowText) !=
+                        asReviewed.palette().color(QPalette::WindowText) ||
+                    w.markLabels[k]->font().bold() != asReviewed.font().bold())
+                    unlike << w.markLabels[k]->text();
+            }
             said = w.verdict->text();
             heard = w.nextButton->accessibleDescription();
             modal->close();
         });
         w.practise(level.questions);
         QCOMPARE(shown, marks);
+        QCOMPARE(unlike, QStringList());
         QCOMPARE(said, verdict);
         // Heard where the focus goes: every mark, then what went wrong and why.
         // Heard in words; the signs are for the eye.
         for (QString mark : marks)
             QVERIFY2(heard.contains(mark.remove(QRegularExpression(QStringLiteral("^\\W+ ")))),
                      qPrintable(heard));
-        QVERIFY2(heard.contains(verdict + QStringLiteral(" Why: ") + explanationOf(number - 1)),
+        QVERIFY2(heard.contains(verdict + QStringLiteral(" Why? ") +
+                                spokenText(explanationOf(number - 1))),
                  qPrintable(heard));
     }
 };
