@@ -77,7 +77,7 @@ const BuiltInQuestion kBuiltInQuestions[] = {
     /* 64 */ {"We ... you as soon as we ... the results.", {{"will call, get", 1}, {"call, will get", 0}, {"will call, will get", 0}, {"are calling, will get", 0}}},
     /* 65 */ {"If we ... left earlier, we .. have missed the train.", {{"have, wouldn't", 0}, {"would have, wouldn't", 0}, {"had, didn't", 0}, {"had, wouldn't", 1}}},
     /* 66 */ {"This time tomorrow I ... on a beach in Spain.", {{"lie", 0}, {"will lie", 0}, {"would lie", 0}, {"will be lying", 1}}},
-    /* 67 */ {"\"She didn't call me back, ... made me really angry,\" said Tom.", {{"that", 0}, {"what", 0}, {"which", 1}}},
+    /* 67 */ {"Tom wrote in his complaint: \"You did not call me back, ... made me angry.\"", {{"that", 0}, {"what", 0}, {"which", 1}}},
     /* 68 */ {"\"Where is the station ?\" he asked.\nHe asked me where ... ", {{"was the station", 0}, {"is the station", 0}, {"the station was", 1}}},
     /* 69 */ {"That's the man ... car was stolen last week.", {{"who's", 0}, {"who", 0}, {"that", 0}, {"whose", 1}}},
     /* 70 */ {"I ... smoke.", {{"-(=nothing)", 1}, {"use to", 0}, {"used to", 1}}},

@@ -60,8 +60,10 @@ PracticeWindow::PracticeWindow(QWidget *parent)
     for (int k = 0; k < kMaxOptions; ++k) {
         optionBoxes[k] = new QCheckBox(questionPage);
         markLabels[k] = new QLabel(questionPage);
+        noteLabels[k] = wrapped(questionPage);
         options->addWidget(optionBoxes[k], k, 0);
         options->addWidget(markLabels[k], k, 1);
+        options->addWidget(noteLabels[k], k, 2);
     }
     options->setColumnStretch(2, 1);
     verdict = wrapped(questionPage);
@@ -161,6 +163,7 @@ void PracticeWindow::showQuestion()
         const bool shown = k < q.Count;
         optionBoxes[k]->setVisible(shown);
         markLabels[k]->setVisible(false);
+        noteLabels[k]->setVisible(false);
         optionBoxes[k]->setChecked(false);
         if (shown) {
             optionBoxes[k]->setText(q.Options[k]);
@@ -201,6 +204,9 @@ void PracticeWindow::check()
         // The boxes stay as they are, readable, but a click no longer changes them.
         showMark(markLabels[k], mark);
         markLabels[k]->setVisible(true);
+        const QString note = noteBesideMark(current->current().bankIndex, q, current->ticks(), k);
+        noteLabels[k]->setText(note);
+        noteLabels[k]->setVisible(!note.isEmpty());
     }
     verdict->setText(verdictOf(q, current->ticks()));
     why->setText(QStringLiteral("Why: ") + explanationOf(current->current().bankIndex));
@@ -208,9 +214,9 @@ void PracticeWindow::check()
     nextButton->setDefault(true);
     // The focus moves on to "Next", which carries what was marked, so that it is heard. It moves
     // before "Check" is disabled, or it would pass through the controls on the way.
-    nextButton->setAccessibleDescription(spokenMarks(q, current->ticks()) + QLatin1Char(' ') +
-                                         verdict->text() + QLatin1Char(' ') +
-                                         spokenReason(current->current().bankIndex));
+    nextButton->setAccessibleDescription(
+        spokenMarks(current->current().bankIndex, q, current->ticks()) + QLatin1Char(' ') +
+        verdict->text() + QLatin1Char(' ') + spokenReason(current->current().bankIndex));
     nextButton->setFocus();
     checkButton->setEnabled(false);
 }

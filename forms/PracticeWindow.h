@@ -42,6 +42,8 @@ public:
     QLabel *stem;
     std::array<QCheckBox *, kMaxOptions> optionBoxes;
     std::array<QLabel *, kMaxOptions> markLabels;
+    // Beside the mark of a wrong option that was ticked: why it is wrong.
+    std::array<QLabel *, kMaxOptions> noteLabels;
     QLabel *verdict;
     QLabel *why;
     QPushButton *checkButton;

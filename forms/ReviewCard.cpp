@@ -7,11 +7,11 @@
 #include "bank/Explanations.h"
 #include "desktop/Accessibility.h"
 #include "report/Spoken.h"
+#include "widgets/FocusFrame.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,7 +56,7 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-void addMarkedOptionRows(QGridLayout *grid, int firstRow, const TVopros &question,
+void addMarkedOptionRows(QGridLayout *grid, int firstRow, int bankIndex, const TVopros &question,
                          const AnswerRow &ticks)
 {
     QWidget *parent = grid->parentWidget();
@@ -73,7 +73,14 @@ void addMarkedOptionRows(QGridLayout *grid, int firstRow, const TVopros &questio
         grid->addWidget(box, firstRow + k, 0);
         grid->addWidget(text, firstRow + k, 1);
         grid->addWidget(markLabel, firstRow + k, 2);
+        const QString note = noteBesideMark(bankIndex, question, ticks, k);
+        if (!note.isEmpty()) {
+            auto *noteLabel = wrappedLabel(note, parent);
+            noteLabel->setObjectName(QStringLiteral("note"));
+            grid->addWidget(noteLabel, firstRow + k, 3);
+        }
     }
+    // The notes take the width that is left and wrap in it; the marks keep to their words.
     grid->setColumnStretch(3, 1);
 }
 
@@ -98,7 +105,7 @@ QString shownMark(OptionMark mark)
     return sign.isEmpty() ? markText(mark) : sign + QLatin1Char(' ') + markText(mark);
 }
 
-QString spokenMarks(const TVopros &question, const AnswerRow &ticks)
+QString spokenMarks(int bankIndex, const TVopros &question, const AnswerRow &ticks)
 {
     QStringList rows;
     for (int k = 0; k < question.Count; ++k) {
@@ -108,6 +115,10 @@ QString spokenMarks(const TVopros &question, const AnswerRow &ticks)
                     .arg(k + 1)
                     .arg(spokenOption(question.Options[k]),
                          markText(markOf(question.Correct[k], ticks[k])));
+        // The note beside a ticked wrong option is heard with its mark.
+        const QString note = noteBesideMark(bankIndex, question, ticks, k);
+        if (!note.isEmpty())
+            rows << spokenText(note);
     }
     return rows.join(QLatin1Char(' '));
 }
@@ -131,10 +142,9 @@ ReviewCard::ReviewCard(const ReviewedQuestion &reviewed, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     // Its place as the test showed it, and the number the list of mistakes gives it.
     //: A review card's first line: "Question 3 of 30 (No. 93 in the list of mistakes)".
-    auto *number = new QLabel(tr("%1 (No. %2 in the list of mistakes)")
-                                  .arg(placeOf(question))
-                                  .arg(question.number()),
-                              this);
+    auto *number = new QLabel(
+        tr("%1 (No. %2 in the list of mistakes)").arg(placeOf(question)).arg(question.number()),
+        this);
     QFont bold = number->font();
     bold.setBold(true);
     number->setFont(bold);
@@ -148,7 +158,7 @@ ReviewCard::ReviewCard(const ReviewedQuestion &reviewed, QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     layout->addLayout(grid);
-    addMarkedOptionRows(grid, 0, q, question.ticks);
+    addMarkedOptionRows(grid, 0, question.bankIndex, q, question.ticks);
 
     auto *verdict = wrappedLabel(verdictOf(q, question.ticks), this);
     verdict->setFont(bold);
@@ -165,8 +175,8 @@ ReviewCard::ReviewCard(const ReviewedQuestion &reviewed, QWidget *parent)
                           .arg(placeOf(question))
                           .arg(question.number())
                           .arg(spokenStem(q)));
-    setAccessibleDescription(spokenMarks(q, question.ticks) + QLatin1Char(' ') + verdict->text() +
-                             QLatin1Char(' ') + spokenReason(question.bankIndex));
+    setAccessibleDescription(spokenMarks(question.bankIndex, q, question.ticks) + QLatin1Char(' ') +
+                             verdict->text() + QLatin1Char(' ') + spokenReason(question.bankIndex));
 }
 
 QStringList ReviewCard::shownLines() const
@@ -193,10 +203,5 @@ QStringList ReviewCard::shownLines() const
 void ReviewCard::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    // The card with the focus wears a frame in the palette's highlight, wide enough to be seen.
-    if (hasFocus()) {
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
+    drawFocusFrame(this);
 }

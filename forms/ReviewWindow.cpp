@@ -5,6 +5,7 @@
 #include "forms/ReviewWindow.h"
 
 #include "desktop/Keyboard.h"
+#include "forms/GrammarLevelPanel.h"
 #include "forms/PracticeWindow.h"
 #include "forms/ReviewCard.h"
 #include "report/Spoken.h"
@@ -46,6 +47,9 @@ ReviewWindow::ReviewWindow(QWidget *parent)
     nothingToReview->setText(QStringLiteral(
         "You answered every question of this level right, so there is no mistake to review."));
 
+    // The head scrolls with the cards, so that at any font size neither crowds the other out.
+    grammarLevel = new GrammarLevelPanel(cardsPanel);
+    cardsLayout->addWidget(grammarLevel);
     cardsLayout->addStretch();
     scroller->setWidget(cardsPanel);
     scroller->setWidgetResizable(true);
@@ -98,8 +102,12 @@ void ReviewWindow::fill()
     lastCard = nullptr;
     setWindowTitle(review.heading());
     heading->setText(review.heading());
-    // Heard as the window opens, once and in words: the heading reads as the window's name.
+    grammarLevel->showScores(review.scoresSoFar);
+    // Heard as the window opens, once, in words, and before the first card: the heading as the
+    // window's name, the indication in few words as its description. The panel, one Shift+Tab
+    // above the first card, has the scores and the rest.
     setAccessibleName(spokenText(review.heading()));
+    setAccessibleDescription(spokenText(grammarLevel->spokenSummary()));
     heading->setAccessibleName(accessibleName());
     next = 0;
     // The window shows the cards of a first screen at once and builds the others right after its
@@ -185,7 +193,7 @@ void ReviewWindow::applyVisibility(bool moveFocus)
             firstShown = card;
     }
     nothingToReview->setVisible(review.mistakeCount() == 0 && !all);
-    scroller->setVisible(firstShown != nullptr);
+    scroller->setVisible(firstShown != nullptr || grammarLevel->isVisibleTo(cardsPanel));
     scroller->verticalScrollBar()->setValue(0);
     // The first card, or the box that offers more when there is none.
     if (!moveFocus)

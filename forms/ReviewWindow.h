@@ -6,8 +6,9 @@
 
 // The review of a scored level, opened from the results window's "Review mistakes" and modal over
 // it: the level's wrongly answered questions in bank order, each as a ReviewCard (its options
-// marked, what went wrong, why), under a heading with the score. "Show the questions I got right
-// too" adds the others. It is handed a copy of what was scored (report/Review) and changes nothing
+// marked, what went wrong, why), under a heading with the score and the indicative grammar level of
+// the levels scored so far (GrammarLevelPanel). "Show the questions I got right too" adds the
+// others. It is handed a copy of what was scored (report/Review) and changes nothing
 // of the test: not the ticks, the positions, the scores or the list of mistakes.
 //
 // The keyboard reaches everything: Tab goes through the cards, the check box and the buttons, and
@@ -27,6 +28,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
+class GrammarLevelPanel;
 class PracticeWindow;
 class ReviewCard;
 
@@ -45,6 +47,8 @@ public:
 
     QLabel *heading;
     QLabel *nothingToReview;
+    // Above the cards, in the same scrolled panel.
+    GrammarLevelPanel *grammarLevel;
     QCheckBox *showRightToo;
     QPushButton *tryAgainButton;
     QPushButton *closeButton;

@@ -36,6 +36,7 @@ QuestionTable Questions;
 AnswerTable GivenAnswers;
 std::array<quint32, kLevelCount> LevelPos;
 LevelTable LevelErrors;
+std::array<quint8, kLevelCount> LevelScored;
 qint32 CurrentLevel = 0;
 qint32 CurrentQuestion = 0;
 qint32 ShownQuestion = 0;
@@ -51,6 +52,19 @@ std::array<QCheckBox *, kMaxOptions> OptionBoxes;
 TForm1 *Form1 = nullptr;
 
 namespace {
+
+// The scores the test state keeps, counted as the results window counts them, of the levels
+// scored so far, as the review's head reads them.
+ScoresSoFar scoresSoFar()
+{
+    ScoresSoFar soFar;
+    for (int L = 0; L < kLevelCount; ++L) {
+        soFar.names[L] = LevelNames->at(L);
+        if (LevelScored[L])
+            soFar.right[L] = kQuestionsPerLevel - LevelErrors[L];
+    }
+    return soFar;
+}
 
 constexpr int OptionBoxLeft = 180;
 constexpr int OptionLabelLeft = 220;
@@ -169,6 +183,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     LevelSize.fill(0);
     LevelPos.fill(0);
     LevelErrors.fill(0);
+    LevelScored.fill(0);
 
     setShuttingDown(false);
     Mistakes = std::make_unique<QStringList>();
@@ -357,6 +372,7 @@ void TForm1::BitBtn2Click(QObject *)
         GivenAnswers[q].fill(0);
     LevelPos[L] = 0;
     LevelErrors[L] = 0;
+    LevelScored[L] = 0;
     if (FirstShow == 1)
         applyFirstShowLayout();
     MyFun(this);
@@ -370,8 +386,11 @@ void TForm1::BitBtn1Click(QObject *)
     const int L = CurrentLevel;
     if (Asking == 0) {
         LevelErrors[L] = scoreLevel(Questions, GivenAnswers, first(L), LevelCounts[L], *Mistakes);
-        Form2->setLevelReview(
-            reviewLevel(Questions, GivenAnswers, first(L), LevelCounts[L], LevelNames->at(L)));
+        LevelScored[L] = 1;
+        LevelReview review =
+            reviewLevel(Questions, GivenAnswers, first(L), LevelCounts[L], LevelNames->at(L));
+        review.scoresSoFar = scoresSoFar();
+        Form2->setLevelReview(std::move(review));
         Form2->ActivateMy(LevelSize[L], kQuestionsPerLevel - LevelErrors[L], LevelNames->at(L),
                           *Mistakes);
         return;

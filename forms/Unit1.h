@@ -61,6 +61,9 @@ extern QuestionTable Questions;
 extern AnswerTable GivenAnswers;
 extern std::array<quint32, kLevelCount> LevelPos;
 extern LevelTable LevelErrors;
+// 1 for a level scored in this run since it was last started, so that a level never taken is not
+// read as one answered without a mistake (both have 0 in LevelErrors).
+extern std::array<quint8, kLevelCount> LevelScored;
 extern qint32 CurrentLevel;
 extern qint32 CurrentQuestion;
 extern qint32 ShownQuestion;

@@ -4,6 +4,7 @@
 
 #include "report/Review.h"
 
+#include "bank/OptionNotes.h"
 #include "report/MistakeList.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,14 @@ QString markText(OptionMark mark)
         return QStringLiteral("wrong, not ticked");
     }
     return {};
+}
+
+QString noteBesideMark(int bankIndex, const TVopros &question, const AnswerRow &ticks, int option)
+{
+    if (option < 0 || option >= question.Count ||
+        markOf(question.Correct[option], ticks[option]) != OptionMark::WrongTicked)
+        return {};
+    return optionNoteOf(bankIndex, option);
 }
 
 QString verdictOf(const TVopros &question, const AnswerRow &ticks)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bank/QuestionBank.h"
+#include "report/GrammarLevel.h"
 
 #include <QString>
 
@@ -26,6 +27,11 @@ OptionMark markOf(quint8 correct, quint8 ticked);
 
 // The mark in words, so that it never rests on colour alone: "right, and you ticked it".
 QString markText(OptionMark mark);
+
+// What stands beside an option's mark: for a wrong option that the learner ticked, why it is wrong
+// in this question (the bank's note on it); for an option that is right or was not ticked, nothing.
+// The review and the practice both show it, and a screen reader hears it with the mark.
+QString noteBesideMark(int bankIndex, const TVopros &question, const AnswerRow &ticks, int option);
 
 // One sentence on what went wrong ("You ticked a wrong answer."), or that it was right.
 QString verdictOf(const TVopros &question, const AnswerRow &ticks);
@@ -54,6 +60,9 @@ struct LevelReview
 {
     QString levelName;
     std::vector<ReviewedQuestion> questions;
+    // Every level scored so far in the run, this one included, for the indicative grammar level
+    // at the review's head; left empty, the review shows none.
+    ScoresSoFar scoresSoFar;
 
     int rightCount() const;
     int mistakeCount() const;

@@ -150,12 +150,21 @@ private:
             answers[5] = {1, 0, 1};
             ReviewWindow review(windows.results);
             onNextModal([&](QWidget *modal) {
+                // Tall enough for the head and both cards to be drawn, as only what is drawn can
+                // be measured; what does not fit the usual height scrolls.
+                modal->resize(modal->width(), 1000);
                 QTest::qWait(50);
                 look(modal);
                 modal->close();
             });
-            review.showReview(
-                reviewLevel(Questions, answers, 0, 30, QStringLiteral("Basic Level")));
+            LevelReview reviewed =
+                reviewLevel(Questions, answers, 0, 30, QStringLiteral("Basic Level"));
+            // With all four levels scored, the longest head the review has.
+            reviewed.scoresSoFar = {
+                {28, 12, 27, 22},
+                {QStringLiteral("Basic Level"), QStringLiteral("Pre-Intermediate Level"),
+                 QStringLiteral("Intermediate Level"), QStringLiteral("Advanced Level")}};
+            review.showReview(std::move(reviewed));
         } else if (where == QLatin1String("practice")) {
             // Question 2 of "Basic Level" practised, one of its four options ticked.
             AnswerTable none{};
@@ -241,7 +250,9 @@ private slots:
             where == QLatin1String("review")
                 ? QStringList{"Question 2 of 30 (No. 2 in the list of mistakes)",
                               "Question 6 of 30 (No. 6 in the list of mistakes)",
-                              "You ticked two wrong answers instead of the right one.", "Close",
+                              "Indicative grammar level: A1–A2",
+                              "You ticked two wrong answers instead of the right one.",
+                              "Close",
                               QStringLiteral("\u2717 right, but you missed it")}
             : where.startsWith(QLatin1String("results"))
                 ? QStringList{"Back", "Close", "chart: Pre-Intermediate Level", "chart: All",

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "bank/Explanations.h"
+#include "bank/OptionNotes.h"
 #include "bank/QuestionBank.h"
 
 #include <QFile>
@@ -64,6 +65,19 @@ private:
         return british->spell(utf8) || american->spell(utf8);
     }
 
+    // The words of a teaching text that neither dictionary knows, each as "where: word".
+    QStringList unknownWords(QString text, const QString &where) const
+    {
+        // An ending named on its own ("the -ing form") is grammar's notation, not a word.
+        static const QRegularExpression ending(QStringLiteral("(?<![A-Za-z])-[a-z]+\\b"));
+        QStringList unknown;
+        for (const QString &w : wordsOf({text.remove(ending)})) {
+            if (!known(w))
+                unknown << QStringLiteral("%1: %2").arg(where, w);
+        }
+        return unknown;
+    }
+
     static std::unique_ptr<Hunspell> dictionary(const char *name)
     {
         const QString base = QStringLiteral("/usr/share/hunspell/%1").arg(QLatin1String(name));
@@ -116,17 +130,24 @@ private slots:
         }
     }
 
-    // The explanations teach spelling too, so none of them quotes a misspelt option.
+    // The explanations and the notes on wrong options teach spelling too, so none of them quotes
+    // a misspelt option.
     void everyWordOfTheExplanationsIsSpeltRight()
     {
         QStringList unknown;
-        for (int i = 0; i < kBankSize; ++i) {
-            // An ending named on its own ("the -ing form") is grammar's notation, not a word.
-            static const QRegularExpression ending(QStringLiteral("(?<![A-Za-z])-[a-z]+\\b"));
-            for (const QString &w : wordsOf({explanationOf(i).remove(ending)})) {
-                if (!known(w))
-                    unknown << QStringLiteral("%1: %2").arg(i + 1).arg(w);
-            }
+        for (int i = 0; i < kBankSize; ++i)
+            unknown << unknownWords(explanationOf(i), QString::number(i + 1));
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1String(", "))));
+    }
+
+    void everyWordOfTheNotesIsSpeltRight()
+    {
+        QStringList unknown;
+        for (int n = 0; n < kOptionNoteCount; ++n) {
+            const OptionNote &note = kOptionNotes[n];
+            unknown << unknownWords(
+                QString::fromLatin1(note.note),
+                QStringLiteral("%1 (%2)").arg(note.number).arg(QString::fromLatin1(note.option)));
         }
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1String(", "))));
     }

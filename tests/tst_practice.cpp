@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "bank/Explanations.h"
+#include "bank/OptionNotes.h"
 #include "forms/PracticeWindow.h"
 #include "forms/ReviewCard.h"
 #include "forms/ReviewWindow.h"
@@ -53,6 +54,17 @@ private:
                 marks << mark->text();
         }
         return marks;
+    }
+
+    // The notes shown, one place per option: empty where none stands beside the mark.
+    static QStringList notesShown(const PracticeWindow *w)
+    {
+        QStringList notes;
+        for (int k = 0; k < kMaxOptions; ++k) {
+            if (w->markLabels[k]->isVisibleTo(w))
+                notes << (w->noteLabels[k]->isVisibleTo(w) ? w->noteLabels[k]->text() : QString());
+        }
+        return notes;
     }
 
 private slots:
@@ -182,18 +194,27 @@ private slots:
         QTest::addColumn<QString>("ticks");
         QTest::addColumn<QStringList>("marks");
         QTest::addColumn<QString>("verdict");
+        // 1 where the option's note stands beside its mark: a wrong option that was ticked.
+        QTest::addColumn<QString>("noted");
         const QString right = QStringLiteral("\u2713 right, and you ticked it");
         const QString missed = QStringLiteral("\u2717 right, but you missed it");
         const QString wrong = QStringLiteral("\u2717 wrong, but you ticked it");
         const QString neither = QStringLiteral("wrong, not ticked");
         QTest::newRow("one right, a wrong one ticked")
             << 1 << "0100" << QStringList{missed, wrong, neither, neither}
-            << "You ticked a wrong answer instead of the right one.";
+            << "You ticked a wrong answer instead of the right one."
+            << "0100";
         QTest::newRow("two right, both")
-            << 2 << "0101" << QStringList{neither, right, neither, right} << "You got it right.";
+            << 2 << "0101" << QStringList{neither, right, neither, right} << "You got it right."
+            << "0000";
         QTest::newRow("three right, nothing")
             << 89 << "0000" << QStringList{missed, missed, missed, neither}
-            << "You left it unanswered.";
+            << "You left it unanswered."
+            << "0000";
+        QTest::newRow("two wrong ones ticked and a right one")
+            << 13 << "01101" << QStringList{missed, wrong, wrong, neither, right}
+            << "You ticked two wrong answers and missed one of the two right answers."
+            << "01100";
     }
 
     void checkMarks()
@@ -202,10 +223,16 @@ private slots:
         QFETCH(QString, ticks);
         QFETCH(QStringList, marks);
         QFETCH(QString, verdict);
+        QFETCH(QString, noted);
+        const TVopros &q = *Questions[number - 1];
+        QStringList notes;
+        for (int k = 0; k < q.Count; ++k) {
+            notes << (noted.at(k) == QLatin1Char('1') ? optionNoteOf(number - 1, k) : QString());
+        }
         AnswerTable none{};
         const LevelReview level = reviewLevel(Questions, none, number - 1, 1, QStringLiteral("L"));
         PracticeWindow w(windows.form);
-        QStringList shown, unlike;
+        QStringList shown, notesBeside, unlike;
         QString said, heard;
         onNextModal([&](QWidget *modal) {
             for (int k = 0; k < ticks.size(); ++k) {
@@ -226,6 +253,7 @@ private slots:
                     w.markLabels[k]->font().bold() != asReviewed.font().bold())
                     unlike << w.markLabels[k]->text();
             }
+            notesBeside = notesShown(&w);
             said = w.verdict->text();
             heard = w.nextButton->accessibleDescription();
             modal->close();
@@ -233,12 +261,20 @@ private slots:
         w.practise(level.questions);
         QCOMPARE(shown, marks);
         QCOMPARE(unlike, QStringList());
+        QCOMPARE(notesBeside, notes);
         QCOMPARE(said, verdict);
-        // Heard where the focus goes: every mark, then what went wrong and why.
-        // Heard in words; the signs are for the eye.
-        for (QString mark : marks)
-            QVERIFY2(heard.contains(mark.remove(QRegularExpression(QStringLiteral("^\\W+ ")))),
-                     qPrintable(heard));
+        // Heard where the focus goes: every mark with the note beside it, then what went wrong
+        // and why. Heard in words; the signs are for the eye.
+        for (int k = 0; k < q.Count; ++k) {
+            QString mark = marks[k];
+            mark.remove(QRegularExpression(QStringLiteral("^\\W+ ")));
+            const QString spoken =
+                QStringLiteral("Option %1, %2, %3.")
+                    .arg(k + 1)
+                    .arg(spokenOption(q.Options[k]), mark) +
+                (notes[k].isEmpty() ? QString() : QLatin1Char(' ') + spokenText(notes[k]));
+            QVERIFY2(heard.contains(spoken + QLatin1Char(' ')), qPrintable(heard));
+        }
         QVERIFY2(heard.contains(verdict + QStringLiteral(" Why? ") +
                                 spokenText(explanationOf(number - 1))),
                  qPrintable(heard));

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "bank/Explanations.h"
+#include "bank/OptionNotes.h"
 #include "bank/QuestionBank.h"
 
 #include <QRegularExpression>
@@ -354,6 +355,50 @@ private slots:
             QVERIFY2(!why.contains(QLatin1Char('\n')) && !why.contains(QLatin1Char('\t')), number);
             for (const QChar c : why)
                 QVERIFY2(c.unicode() >= 32 && c.unicode() < 127, number);
+        }
+    }
+
+    // Every wrong option carries one short sentence on why it is wrong, and no right one does:
+    // a learner who ticked a right answer must never read that it was wrong.
+    void everyWrongOptionHasItsNoteAndNoRightOneHas()
+    {
+        for (int i = 0; i < kBankSize; ++i) {
+            const TVopros &q = *bank[i];
+            for (int k = 0; k < kMaxOptions; ++k) {
+                const QString note = optionNoteOf(i, k);
+                const QByteArray where = QByteArray::number(i + 1) + " option " +
+                                         QByteArray::number(k + 1) + ": " + note.toLatin1();
+                if (k >= q.Count || q.Correct[k]) {
+                    QVERIFY2(note.isEmpty(), where);
+                    continue;
+                }
+                QVERIFY2(note.size() >= 15 && note.size() <= 90, where);
+                QVERIFY2(note.endsWith(QLatin1Char('.')) || note.endsWith(QLatin1String(".\"")),
+                         where);
+                for (const QChar c : note)
+                    QVERIFY2(c.unicode() >= 32 && c.unicode() < 127, where);
+            }
+        }
+    }
+
+    // A note is found by its option's text; an entry that names no wrong option of its question
+    // (a right one, a typo, a changed option) would never be shown, so none may.
+    void everyNoteNamesAWrongOptionOnce()
+    {
+        QSet<QString> named;
+        for (int n = 0; n < kOptionNoteCount; ++n) {
+            const OptionNote &note = kOptionNotes[n];
+            const QString option = QString::fromLatin1(note.option);
+            const QByteArray where = QByteArray::number(note.number) + ": " + note.option;
+            QVERIFY2(note.number >= 1 && note.number <= kBankSize, where);
+            const TVopros &q = *bank[note.number - 1];
+            int k = 0;
+            while (k < q.Count && q.Options[k] != option)
+                ++k;
+            QVERIFY2(k < q.Count && !q.Correct[k], where);
+            const QString key = QString::number(note.number) + QLatin1Char('/') + option;
+            QVERIFY2(!named.contains(key), where);
+            named.insert(key);
         }
     }
 

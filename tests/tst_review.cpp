@@ -5,6 +5,8 @@
 #include "WindowFixture.h"
 
 #include "bank/Explanations.h"
+#include "bank/OptionNotes.h"
+#include "forms/GrammarLevelPanel.h"
 #include "forms/ReviewCard.h"
 #include "forms/ReviewWindow.h"
 #include "report/Spoken.h"
@@ -92,6 +94,39 @@ private:
         QTest::mouseClick(windows.form->BitBtn1, Qt::LeftButton);
     }
 
+    // What the learner reads at the head of the review after the next "Rezult", what a screen
+    // reader is told as it opens, and what it hears on the head itself.
+    struct Head
+    {
+        bool shown = false;
+        QStringList lines;
+        QString told;
+        QString heard;
+        // Shift+Tab from where the focus is on opening reaches the head.
+        bool reachedBack = false;
+    };
+
+    Head headOfNextReview()
+    {
+        Head head;
+        review([&](ReviewWindow *w) {
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            head.shown = w->grammarLevel->isVisible();
+            head.lines = w->grammarLevel->shownLines();
+            head.heard = w->grammarLevel->accessibleName() + QLatin1Char('\n') +
+                         w->grammarLevel->accessibleDescription();
+            // Told as the window opens, before the first card: its name and its description.
+            QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
+            head.told = window->text(QAccessible::Name) + QStringLiteral(". ") +
+                        window->text(QAccessible::Description);
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Backtab);
+            head.reachedBack = QApplication::focusWidget() == w->grammarLevel;
+        });
+        return head;
+    }
+
 private slots:
     void init() { QVERIFY(windows.open()); }
     void cleanup() { windows.close(); }
@@ -103,6 +138,8 @@ private slots:
         QTest::addColumn<QString>("ticks");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("verdict");
+        // 1 where the option's note stands beside its mark: a wrong option that was ticked.
+        QTest::addColumn<QString>("noted");
         const QString ticked = QStringLiteral("\u2611 "), empty = QStringLiteral("\u2610 ");
         const QString right = QStringLiteral(" \u2713 right, and you ticked it");
         const QString missed = QStringLiteral(" \u2717 right, but you missed it");
@@ -113,42 +150,57 @@ private slots:
             << 1 << "1000"
             << QStringList{ticked + "a" + right, empty + "an" + neither, empty + "the" + neither,
                            empty + "one" + neither}
-            << "You got it right.";
+            << "You got it right."
+            << "0000";
         QTest::newRow("one right, a wrong one ticked instead")
             << 1 << "0010"
             << QStringList{empty + "a" + missed, empty + "an" + neither, ticked + "the" + wrong,
                            empty + "one" + neither}
-            << "You ticked a wrong answer instead of the right one.";
+            << "You ticked a wrong answer instead of the right one."
+            << "0010";
         QTest::newRow("one right, nothing ticked")
             << 1 << "0000"
             << QStringList{empty + "a" + missed, empty + "an" + neither, empty + "the" + neither,
                            empty + "one" + neither}
-            << "You left it unanswered.";
+            << "You left it unanswered."
+            << "0000";
         QTest::newRow("two right, one missed")
             << 2 << "0001"
             << QStringList{empty + "the" + neither, empty + "- (=nothing)" + missed,
                            empty + "every" + neither, ticked + "all" + right}
-            << "You missed one of the two right answers.";
+            << "You missed one of the two right answers."
+            << "0000";
         QTest::newRow("two right, both and a wrong one")
             << 2 << "1101"
             << QStringList{ticked + "the" + wrong, ticked + "- (=nothing)" + right,
                            empty + "every" + neither, ticked + "all" + right}
-            << "You ticked a wrong answer.";
+            << "You ticked a wrong answer."
+            << "1000";
         QTest::newRow("two right, a wrong one and one missed")
             << 2 << "0011"
             << QStringList{empty + "the" + neither, empty + "- (=nothing)" + missed,
                            ticked + "every" + wrong, ticked + "all" + right}
-            << "You ticked a wrong answer and missed one of the two right answers.";
+            << "You ticked a wrong answer and missed one of the two right answers."
+            << "0010";
         QTest::newRow("three right, one missed")
             << 89 << "1100"
             << QStringList{ticked + "much" + right, ticked + "far" + right,
                            empty + "a lot" + missed, empty + "very" + neither}
-            << "You missed one of the three right answers.";
+            << "You missed one of the three right answers."
+            << "0000";
         QTest::newRow("three right, only the wrong one ticked")
             << 89 << "0001"
             << QStringList{empty + "much" + missed, empty + "far" + missed,
                            empty + "a lot" + missed, ticked + "very" + wrong}
-            << "You ticked a wrong answer and missed all three right answers.";
+            << "You ticked a wrong answer and missed all three right answers."
+            << "0001";
+        QTest::newRow("two wrong ones ticked, each with its note")
+            << 13 << "01101"
+            << QStringList{empty + "journeys" + missed, ticked + "ladys" + wrong,
+                           ticked + "minuts" + wrong, empty + "sandwichs" + neither,
+                           ticked + "babies" + right}
+            << "You ticked two wrong answers and missed one of the two right answers."
+            << "01100";
     }
 
     void marksOfRealQuestions()
@@ -157,26 +209,34 @@ private slots:
         QFETCH(QString, ticks);
         QFETCH(QStringList, rows);
         QFETCH(QString, verdict);
+        QFETCH(QString, noted);
         const int index = number - 1;
+        const TVopros &q = *Questions[index];
+        QStringList notes;
+        for (int k = 0; k < q.Count; ++k) {
+            notes << (noted.at(k) == QLatin1Char('1') ? optionNoteOf(number - 1, k) : QString());
+        }
+        QStringList shownRows;
+        for (int k = 0; k < q.Count; ++k)
+            shownRows << (notes[k].isEmpty() ? rows[k] : rows[k] + QLatin1Char(' ') + notes[k]);
         AnswerTable answers{};
         answers[index] = ticksFrom(ticks);
         const LevelReview level = reviewLevel(Questions, answers, index, 1, QStringLiteral("L"));
         ReviewCard card(level.questions.front(), nullptr);
 
         const QStringList shown = card.shownLines();
-        const TVopros &q = *Questions[index];
         // Its place in what was reviewed (a level of one question here), and its number in the
         // list of mistakes.
         QCOMPARE(shown.value(0),
                  QStringLiteral("Question 1 of 1 (No. %1 in the list of mistakes)").arg(number));
         QCOMPARE(shown.value(1), q.Text);
-        QCOMPARE(shown.mid(2, q.Count), rows);
+        QCOMPARE(shown.mid(2, q.Count), shownRows);
         QCOMPARE(shown.value(2 + q.Count), verdict);
         QCOMPARE(shown.value(3 + q.Count), QStringLiteral("Why: ") + explanationOf(index));
         QCOMPARE(shown.size(), 4 + q.Count);
 
-        // Heard in the order read: number and stem, then each option with its mark, what went
-        // wrong, and why.
+        // Heard in the order read: number and stem, then each option with its mark and the note
+        // beside it, what went wrong, and why.
         QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(&card);
         QCOMPARE(heard->role(), QAccessible::Grouping);
         QCOMPARE(heard->text(QAccessible::Name),
@@ -189,10 +249,12 @@ private slots:
         static const QRegularExpression markWords(QStringLiteral("(right|wrong), .*$"));
         int at = 0;
         for (int k = 0; k < q.Count; ++k) {
-            const QString spoken =
+            QString spoken =
                 QStringLiteral("Option %1, %2, %3.")
                     .arg(k + 1)
                     .arg(spokenOption(q.Options[k]), markWords.match(rows[k]).captured());
+            if (!notes[k].isEmpty())
+                spoken += QLatin1Char(' ') + spokenText(notes[k]);
             const int found = description.indexOf(spoken, at);
             QVERIFY2(found >= at, qPrintable(spoken + " | " + description));
             at = found + spoken.size();
@@ -385,6 +447,84 @@ private slots:
         // Questions 61, 64, ... were answered right; the others are reviewed.
         QCOMPARE(focused, (QList<int>{62, 63, 65, 63}));
         QVERIFY(closedByEsc);
+    }
+    // Basic answered all right: A1 at least, the next level named, and what the indication is
+    // not; heard in few words as the review opens, all of it on the head.
+    void basicAllRightGivesALevel()
+    {
+        takeLevel(0, key);
+        const Head head = headOfNextReview();
+        QVERIFY(head.shown);
+        const QString shown = head.lines.join(QLatin1Char('\n'));
+        QVERIFY2(head.lines.contains(QStringLiteral("Indicative grammar level: A1")),
+                 qPrintable(shown));
+        QVERIFY2(head.lines.contains(QStringLiteral("Basic Level: 30 of 30 right, reached")),
+                 qPrintable(shown));
+        QVERIFY2(head.lines.contains(QStringLiteral("Next, take the Pre-Intermediate Level.")),
+                 qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("from the 30 questions you answered")) &&
+                     shown.contains(QStringLiteral("not a certificate")),
+                 qPrintable(shown));
+        QCOMPARE(head.told, QStringLiteral("Basic Level, 30 of 30 right, nothing to review. "
+                                           "Indicative grammar level, A1. Next, take the "
+                                           "Pre Intermediate Level."));
+        for (const QString &line : head.lines)
+            QVERIFY2(head.heard.contains(line), qPrintable(line));
+    }
+
+    // Basic answered all wrong: no level at all, in words a learner understands.
+    void basicAllWrongGivesNoLevel()
+    {
+        takeLevel(0, [](int) { return QString(); });
+        const Head head = headOfNextReview();
+        const QString shown = head.lines.join(QLatin1Char('\n'));
+        QVERIFY2(head.lines.contains(QStringLiteral("No grammar level yet")), qPrintable(shown));
+        QVERIFY2(
+            head.lines.contains(QStringLiteral("To show A1, at least 21 of the 30 questions of "
+                                               "the Basic Level need to be right; you got 0.")),
+            qPrintable(shown));
+        QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("\\b[ABC][12]\\b-|level: "))),
+                 qPrintable(shown));
+        // The first card has the focus on opening; the head is the step before it.
+        QVERIFY(head.reachedBack);
+        QVERIFY2(head.told.endsWith(QStringLiteral("No grammar level yet. The Basic Level was not "
+                                                   "reached.")),
+                 qPrintable(head.told));
+    }
+
+    // Every level scored in the run is on the head, until it is started again; the level taken
+    // last counts as scored whatever it scored.
+    void headTellsTheLevelsScoredSoFar()
+    {
+        takeLevel(0, key);
+        Head head = headOfNextReview();
+        takeLevel(1, [](int q) { return q % 5 == 0 ? QString() : key(q); });
+        head = headOfNextReview();
+        QCOMPARE(
+            head.lines.mid(0, 3),
+            (QStringList{"Indicative grammar level: A2", "Basic Level: 30 of 30 right, reached",
+                         "Pre-Intermediate Level: 24 of 30 right, reached"}));
+        takeLevel(3, [](int) { return QString(); });
+        head = headOfNextReview();
+        QCOMPARE(
+            head.lines.mid(0, 4),
+            (QStringList{"Indicative grammar level: A2", "Basic Level: 30 of 30 right, reached",
+                         "Pre-Intermediate Level: 24 of 30 right, reached",
+                         "Advanced Level: 0 of 30 right, not reached"}));
+        QVERIFY2(head.lines.contains(QStringLiteral(
+                     "Take the Intermediate Level first: a level counts only once every level "
+                     "below it is reached.")),
+                 qPrintable(head.lines.join(QLatin1Char('\n'))));
+        // Started again, Basic is no longer scored, and the indication falls with it.
+        QTabBar *tabs = windows.form->TabControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QTest::mouseClick(windows.form->BitBtn2, Qt::LeftButton);
+        takeLevel(1, key);
+        head = headOfNextReview();
+        QCOMPARE(
+            head.lines.mid(0, 3),
+            (QStringList{"No grammar level yet", "Pre-Intermediate Level: 30 of 30 right, reached",
+                         "Advanced Level: 0 of 30 right, not reached"}));
     }
 };
 
