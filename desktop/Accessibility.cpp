@@ -4,6 +4,8 @@
 
 #include "desktop/Accessibility.h"
 
+#include "report/Spoken.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QHash>
@@ -209,8 +211,9 @@ public:
     {
         if (!isValid())
             return {};
+        // "Pre-Intermediate" without the "dash" a reader would say.
         if (t == QAccessible::Name)
-            return bar->tabText(index);
+            return spokenText(bar->tabText(index));
         if (t == QAccessible::Description && index == bar->currentIndex())
             return bar->accessibleDescription();
         return {};
@@ -272,7 +275,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && tabBar()->currentIndex() >= 0)
-            return tabBar()->tabText(tabBar()->currentIndex());
+            return spokenText(tabBar()->tabText(tabBar()->currentIndex()));
         return DescribedAccessible::text(t);
     }
 

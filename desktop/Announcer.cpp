@@ -33,7 +33,8 @@ void announce(const QString &text, const QList<QWidget *> &controls)
     }
     // Shown anew, so that a reader speaks it even when it reads as the one before.
     notice->hide();
-    notice->setAccessibleName(text);
+    // Heard, never seen: in words, without the symbols a reader would name.
+    notice->setAccessibleName(spokenText(text));
     notice->show();
 }
 

@@ -57,8 +57,8 @@ ReviewWindow::ReviewWindow(QWidget *parent)
 
     closeButton->setAutoDefault(false);
     tryAgainButton->setAutoDefault(false);
-    tryAgainButton->setAccessibleDescription(
-        QStringLiteral("Asks the questions you got wrong again, one at a time"));
+    // No description: its name says what it does, and it is heard again on every return from a
+    // practice.
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(tryAgainButton);

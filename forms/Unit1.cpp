@@ -129,7 +129,7 @@ void TForm1::announceShownQuestion(bool focusWasOnFirstOption)
     const QString heard = tr("Question %1 of %2, %3. %4")
                               .arg(LevelPos[CurrentLevel] + 1)
                               .arg(LevelCounts[CurrentLevel])
-                              .arg(LevelNames->at(CurrentLevel), spokenStem(question));
+                              .arg(spokenText(LevelNames->at(CurrentLevel)), spokenStem(question));
     for (int k = 0; k < question.Count; ++k) {
         OptionBoxes[k]->setAccessibleName(spokenOption(question.Options[k]));
         OptionBoxes[k]->setAccessibleDescription(k == 0 ? heard : QString());
@@ -155,6 +155,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     applyDesignedWindow(this);
     // Start, Back, Next, Exit and the link must be reachable on any screen.
     placeDesigned(this, QPoint(130, 74), {BitBtn2, BitBtn4, BitBtn1, BitBtn3, Label1});
+    // The caption's brackets and leading blanks are for the eye.
+    setAccessibleName(spokenText(windowTitle()));
     Image1->setPicture(kIntroPicture.image(), kIntroPicture2x.image());
     describeAsPicture(Image1);
     Image1->setAccessibleName(QStringLiteral(

@@ -13,6 +13,7 @@
 #include "printing/DefaultPrinterJob.h"
 #include "printing/PrintService.h"
 #include "report/ReportOutput.h"
+#include "report/Spoken.h"
 #include "widgets/BarChart.h"
 #include "widgets/DesignedWindow.h"
 
@@ -141,9 +142,12 @@ void TForm2::ActivateMy(int all, int correct, QString levelName, const QStringLi
     Series1->addPoint(10, all, QStringLiteral("All"), Green);
     Series1->addPoint(10, correct, QStringLiteral("Correct"), BarSeries::seriesColorMarker());
     // The bars in words, for those who cannot see them.
-    Chart1->setAccessibleName(tr("%1, %2 of %3 correct").arg(levelName).arg(correct).arg(all));
-    Chart1->setAccessibleDescription(
-        tr("Bar chart of %1. All %2, Correct %3.").arg(levelName).arg(all).arg(correct));
+    Chart1->setAccessibleName(
+        tr("%1, %2 of %3 correct").arg(spokenText(levelName)).arg(correct).arg(all));
+    Chart1->setAccessibleDescription(tr("Bar chart of %1. All %2, Correct %3.")
+                                         .arg(spokenText(levelName))
+                                         .arg(all)
+                                         .arg(correct));
 
     // Every showing starts on the chart, as the first does, so that the level and the score are
     // what a screen reader reads first each time.

@@ -25,17 +25,29 @@ ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}" xvfb xdotool dbus-daemon dbus-bin
 build_lexorin lexorin
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lexorin-orca.XXXXXX") || exit 1
-xvfb=
+xvfb= session=
+# However the script ends, the processes it started end too, by their ids: the session's own
+# (Orca, speech-dispatcher, the accessibility bus, the walk, listed in $work/pids as they start),
+# the session bus and the display.
 cleanup() {
+    local pid
+    if [ -f "$work/pids" ]; then
+        while read -r pid; do kill "$pid" 2>/dev/null; done <"$work/pids"
+    fi
+    [ -n "$session" ] && kill "$session" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 # Speech leaves speech-dispatcher through a module of its own that writes each utterance to a
 # file, one a line, instead of to a synthesiser.
 mkdir -p "$work/speechd/modules" "$work/log"
+# No sound card is needed: the module writes, and the sound it is given goes to ALSA's null device.
 cat >"$work/speechd/speechd.conf" <<EOF
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
 CommunicationMethod "unix_socket"
 SocketPath "$work/speechd.sock"
 LogDir "$work/log"
@@ -79,23 +91,32 @@ dbus-run-session -- bash -c '
     }
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     bus=$!
+    echo $bus >>"$work/pids"
     speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
         --communication-method unix_socket --socket-path "$work/speechd.sock" \
         --pid-file "$work/speechd.pid" >"$work/log/speechd.out" 2>&1 &
     speechd=$!
+    echo $speechd >>"$work/pids"
     sleep 1
     orca --debug-file="$work/orca.log" >"$work/log/orca.out" 2>&1 &
     orca=$!
+    echo $orca >>"$work/pids"
     sleep 5
     LEXORIN_WALK_PAUSE=2 LEXORIN_SPOKEN_FILE="$work/spoken.txt" \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 /usr/bin/python3 "$2/tests/spoken_walk.py" orca "$3" \
-        >"$work/walk.log" 2>&1
+        >"$work/walk.log" 2>&1 &
+    walk=$!
+    echo $walk >>"$work/pids"
+    wait $walk
     echo $? >"$work/walk.status"
     sleep 1
     stop $orca
     stop $speechd
     stop $bus
-' sh "$work" "$LEXORIN_ROOT" "$LEXORIN_BUILD/app/lexorin"
+' sh "$work" "$LEXORIN_ROOT" "$LEXORIN_BUILD/app/lexorin" &
+session=$!
+wait $session
+session=
 
 [ -n "${LEXORIN_ORCA_LOG:-}" ] && cp "$work/orca.log" "$LEXORIN_ORCA_LOG"
 echo "What was spoken, step by step (words in brackets):"

@@ -16,7 +16,7 @@ Two ways of hearing:
          with its name, role, state and description; then only what changes on it, as the event
          carries it; a notification as it appears; a window that becomes active with its name and
          the labels in it that belong to no control (neither inside a scroll pane nor of fewer
-         than three words, as Orca leaves those out).
+         than three words, as Orca leaves those out), or its description where there are none.
   orca   the real Orca is listening (scripts/screenreader.sh): what is heard is each line that
          speech-dispatcher was handed to speak, read from LEXORIN_SPOKEN_FILE.
 
@@ -26,6 +26,7 @@ Prints the transcript with the words of each step; exits 1 if a step was not as 
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -103,7 +104,10 @@ def on_event(event):
             if event.detail1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
                 say("%s %s" % (source.name, source.getRoleName()))
         elif kind.startswith("window:activate"):
-            say(" ".join([source.name, source.getRoleName()] + unrelated_labels(source)))
+            # As Orca reads a window that opens: the labels in it that belong to no control, or
+            # where there are none, its description.
+            labels = unrelated_labels(source)
+            say(" ".join([source.name, source.getRoleName()] + (labels or [source.description])))
         elif source != locus[0]:
             return
         # A change is spoken as the event carries it, not as the object reads when the event
@@ -164,7 +168,7 @@ def whole_walk():
     # Question 3 answered wrong, 5 left without a tick, 7 with a right answer missed.
     wrong = {3: "wrong", 5: "none", 7: "missing"}
     steps = [
-        Step(["ctrl+Tab"], ["Pre-Intermediate Level"]),
+        Step(["ctrl+Tab"], ["Pre Intermediate Level"]),
         Step(["ctrl+shift+Tab"], ["Basic Level"]),
         Step(["Tab", "Tab"], ["Start push button"]),
         # The focus goes to the first option, which alone carries the place and the stem.
@@ -242,6 +246,8 @@ def main():
     steps = WALKS[sys.argv[1]]()
     spoken = SpokenFile(os.environ["LEXORIN_SPOKEN_FILE"]) if sys.argv[1] == "orca" else None
     program = subprocess.Popen(sys.argv[2:])
+    # Ended from outside, the walk ends the program it started.
+    signal.signal(signal.SIGTERM, lambda *_: (program.terminate(), sys.exit(143)))
     if not spoken:
         listener = pyatspi.Registry
         for kind in ("object:state-changed:focused", "object:state-changed:checked",

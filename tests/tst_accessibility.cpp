@@ -181,7 +181,7 @@ private slots:
         QTest::addColumn<bool>("inResults");
         QTest::addColumn<QStringList>("expected");
         const QStringList buttons{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"};
-        const QStringList tabs{"tab Basic Level", "tab Pre-Intermediate Level",
+        const QStringList tabs{"tab Basic Level", "tab Pre Intermediate Level",
                                "tab Intermediate Level", "tab Advanced Level"};
         QTest::newRow("intro") << "" << false << buttons + tabs + QStringList{"Label1"};
         QTest::newRow("question") << "3S" + QString(18, QLatin1Char('N')) << false
@@ -226,7 +226,7 @@ private slots:
         QTest::newRow("none right") << 30 << 0 << "Advanced Level"
                                     << "Advanced Level, 0 of 30 correct";
         QTest::newRow("all right") << 30 << 30 << "Pre-Intermediate Level"
-                                   << "Pre-Intermediate Level, 30 of 30 correct";
+                                   << "Pre Intermediate Level, 30 of 30 correct";
     }
 
     void chartSaysTheScore()
@@ -346,7 +346,7 @@ private slots:
         QTest::newRow("Back") << "SNNB" << q2;
         QTest::newRow("Start again") << "SNNS" << q1;
         QTest::newRow("level changed") << "SN1"
-                                       << "Question 1 of 30, Pre-Intermediate Level. "
+                                       << "Question 1 of 30, Pre Intermediate Level. "
                                           "I have two brothers, but blank of them is married.";
         QTest::newRow("Back from the result")
             << through(0) + "B"
@@ -418,7 +418,7 @@ private slots:
         };
         tabs->setFocus();
         QTest::keyClick(tabs, Qt::Key_Right);
-        QCOMPARE(focusedTabs(), QStringList{"Pre-Intermediate Level"});
+        QCOMPARE(focusedTabs(), QStringList{"Pre Intermediate Level"});
         windows.form->BitBtn2->setFocus();
         QCOMPARE(focusedTabs(), QStringList());
         QVERIFY(reader(windows.form->BitBtn2)->state().focused);
