@@ -9,8 +9,9 @@ namespace {
 
 // The options that Qt's application classes (and its X11 platform) take from the command line,
 // so that -platform offscreen or -display :1 keep working where no display can be asked yet.
-// Those with a value take the next argument, or are written name=value. Once the application
-// object exists, Qt's own parser has the last word: what it leaves over is refused as well.
+// Those with a value take the next argument; the few that Qt also reads as name=value may be
+// written so. Once the application object exists, Qt's own parser has the last word: what it
+// leaves over is refused as well.
 const char *const qtOptionsWithValue[] = {
     "platform",
     "platformpluginpath",
@@ -31,6 +32,13 @@ const char *const qtOptionsWithValue[] = {
     "dialogs",
     "fontengine",
     "windowsystem",
+};
+// Qt reads these as name=value as well; any other written so, such as -platform=offscreen, Qt
+// would not take, and the program would only learn that once it had connected to the display.
+const char *const qtOptionsWithAttachedValue[] = {
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
 };
 const char *const qtFlags[] = {
     "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "visual",
@@ -68,10 +76,15 @@ CommandLineCheck checkCommandLine(int argc, const char *const *argv)
         if (valueAttached)
             name.erase(equals);
         if (isOneOf(name, std::begin(qtOptionsWithValue), std::end(qtOptionsWithValue))) {
-            // Qt would take the missing value for nothing and go on as if the option were not
-            // there.
-            if (!valueAttached && ++i >= argc)
+            if (valueAttached) {
+                if (!isOneOf(name, std::begin(qtOptionsWithAttachedValue),
+                             std::end(qtOptionsWithAttachedValue)))
+                    check = {CommandLineRequest::Misuse, argument};
+            } else if (++i >= argc) {
+                // Qt would take the missing value for nothing and go on as if the option were not
+                // there.
                 check = {CommandLineRequest::Misuse, argument, true};
+            }
         } else if (valueAttached || !isOneOf(name, std::begin(qtFlags), std::end(qtFlags))) {
             check = {CommandLineRequest::Misuse, argument};
         }

@@ -5,13 +5,15 @@
 #include "CommandLine.h"
 #include "desktop/ErrorDisplay.h"
 #include "forms/ProgramWindows.h"
-#include "printing/PrintService.h"
+#include "printing/DefaultPrinter.h"
 
 #include <QApplication>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -37,6 +39,16 @@ void reportNoDisplay(QtMsgType type, const QMessageLogContext &context, const QS
     // Nothing is set up yet that would need taking down.
     std::_Exit(EXIT_FAILURE);
 }
+
+// What was asked for has been written, or the program says why not and fails: a help or a version
+// that never arrived (a full disk, say) is no success.
+int finishOutput()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return EXIT_SUCCESS;
+    std::fprintf(stderr, "lexorin: write error: %s\n", std::strerror(errno));
+    return EXIT_FAILURE;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -47,10 +59,10 @@ int main(int argc, char *argv[])
     switch (check.request) {
     case CommandLineRequest::Help:
         std::fputs(usageText(), stdout);
-        return EXIT_SUCCESS;
+        return finishOutput();
     case CommandLineRequest::Version:
         std::printf("Lexorin %s\n", LEXORIN_VERSION);
-        return EXIT_SUCCESS;
+        return finishOutput();
     case CommandLineRequest::Misuse:
         if (check.valueMissing)
             std::fprintf(stderr, "lexorin: option '%s' needs a value\n%s", check.offending,
@@ -86,7 +98,7 @@ int main(int argc, char *argv[])
         windows.testWindow()->show();
         const int status = QApplication::exec();
         // A question to the print server may still be running after its job gave up on it.
-        PrintService::finishQuestions();
+        DefaultPrinter::finish();
         return status;
     } catch (const std::exception &e) {
         showError(QString::fromStdString(e.what()));

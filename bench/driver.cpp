@@ -14,7 +14,7 @@
 // Usage: lexorin_driver [--clicks N] [--scorings N] [--print]
 
 #include "forms/ProgramWindows.h"
-#include "printing/DefaultPrinterJob.h"
+#include "printing/DefaultPrinter.h"
 #include "report/ReportOutput.h"
 #include "widgets/TabStrip.h"
 
@@ -382,8 +382,9 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 11; ++i) {
             QElapsedTimer timer;
             timer.start();
-            DefaultPrinterJob job(ReportPage::DotsPerInch, ReportPage::LinePitch);
-            printReport(lines, job);
+            const std::unique_ptr<PrintJob> job =
+                DefaultPrinter::openJob(ReportPage::DotsPerInch, ReportPage::LinePitch);
+            printReport(lines, *job);
             printed.push_back(msSince(timer));
         }
         report("print", printed);

@@ -93,6 +93,17 @@ void openLocalPage(const QString &path)
                    "failed, %2.%3")
                     .arg(shown, how, said.isEmpty() ? QString() : QStringLiteral("\n") + said));
         });
+    // Without a desktop, Debian's xdg-open waits until the browser it started is closed. At the
+    // program's end such an opener is ended quietly, so the end neither waits for the browser nor
+    // reports anything; the browser it started is a process of its own and goes on. Its words
+    // file goes with it.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, process,
+                     [process] {
+                         QObject::disconnect(process, &QProcess::finished, nullptr, nullptr);
+                         process->kill();
+                         process->waitForFinished(1000);
+                         process->deleteLater();
+                     });
     process->start();
     if (!process->waitForStarted()) {
         const QString why = process->errorString();

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QLabel *wrapped(QWidget *parent)
@@ -61,9 +63,16 @@ PracticeWindow::PracticeWindow(QWidget *parent)
         optionBoxes[k] = new QCheckBox(questionPage);
         markLabels[k] = new QLabel(questionPage);
         noteLabels[k] = wrapped(questionPage);
-        options->addWidget(optionBoxes[k], k, 0);
-        options->addWidget(markLabels[k], k, 1);
+        // A note that wraps makes its row taller: the option and its mark stay on its first line.
+        options->addWidget(optionBoxes[k], k, 0, Qt::AlignTop);
+        options->addWidget(markLabels[k], k, 1, Qt::AlignTop);
         options->addWidget(noteLabels[k], k, 2);
+        // The box is taller than a line of text; the mark and the note's first line sit level
+        // with the box's own text.
+        const int boxHeight = optionBoxes[k]->sizeHint().height();
+        markLabels[k]->setMinimumHeight(boxHeight);
+        const int line = noteLabels[k]->fontMetrics().height();
+        noteLabels[k]->setContentsMargins(0, std::max(0, (boxHeight - line) / 2), 0, 0);
     }
     options->setColumnStretch(2, 1);
     verdict = wrapped(questionPage);

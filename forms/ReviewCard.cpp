@@ -70,9 +70,10 @@ void addMarkedOptionRows(QGridLayout *grid, int firstRow, int bankIndex, const T
         auto *markLabel = new QLabel(parent);
         markLabel->setObjectName(QStringLiteral("mark"));
         showMark(markLabel, mark);
-        grid->addWidget(box, firstRow + k, 0);
-        grid->addWidget(text, firstRow + k, 1);
-        grid->addWidget(markLabel, firstRow + k, 2);
+        // A note that wraps makes its row taller: the option and its mark stay on its first line.
+        grid->addWidget(box, firstRow + k, 0, Qt::AlignTop);
+        grid->addWidget(text, firstRow + k, 1, Qt::AlignTop);
+        grid->addWidget(markLabel, firstRow + k, 2, Qt::AlignTop);
         const QString note = noteBesideMark(bankIndex, question, ticks, k);
         if (!note.isEmpty()) {
             auto *noteLabel = wrappedLabel(note, parent);

@@ -10,8 +10,7 @@
 #include "desktop/Keyboard.h"
 #include "forms/ReviewWindow.h"
 #include "forms/Shutdown.h"
-#include "printing/DefaultPrinterJob.h"
-#include "printing/PrintService.h"
+#include "printing/DefaultPrinter.h"
 #include "report/ReportOutput.h"
 #include "report/Spoken.h"
 #include "widgets/BarChart.h"
@@ -88,10 +87,9 @@ void TForm2::showStatus(QAbstractButton *button, const QString &text)
         announce(text);
 }
 
-void TForm2::checkJobLater(const QString &printer, int jobId)
+void TForm2::checkJobLater(PrintJob::FollowUp followUp)
 {
-    checkedPrinter = printer;
-    checkedJob = jobId;
+    jobFollowUp = std::move(followUp);
     jobAnswer = {};
     jobCheck.start(JobCheckDelayMs);
 }
@@ -101,7 +99,7 @@ void TForm2::pollJobCheck()
     if (shuttingDown())
         return;
     if (!jobAnswer.valid()) {
-        jobAnswer = PrintService::jobProblem(checkedPrinter, checkedJob);
+        jobAnswer = jobFollowUp();
     }
     if (jobAnswer.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         jobCheck.start(50);
@@ -191,8 +189,8 @@ void TForm2::BitBtn2Click(QObject *)
     showStatus(BitBtn2,
                (pages == 1 ? tr("Sent 1 page to %1.") : tr("Sent %1 pages to %2.").arg(pages))
                    .arg(job->destination()));
-    if (const auto *handed = dynamic_cast<const DefaultPrinterJob *>(job.get()))
-        checkJobLater(handed->destination(), handed->jobId());
+    if (PrintJob::FollowUp followUp = job->followUp())
+        checkJobLater(std::move(followUp));
 }
 
 void TForm2::BitBtn3Click(QObject *)
@@ -218,8 +216,7 @@ void TForm2::BitBtn3Click(QObject *)
 
     lastSaveName = SaveDialog1->selectedFiles().value(0);
     showStatus(BitBtn3, QString());
-    saveReportFile(*ReportLines, lastSaveName);
-    const auto lines = ReportLines->size();
+    const qsizetype lines = saveReportFile(*ReportLines, lastSaveName);
     showStatus(BitBtn3,
                (lines == 1 ? tr("Saved 1 line as %1.") : tr("Saved %1 lines as %2.").arg(lines))
                    .arg(QDir::toNativeSeparators(lastSaveName)));
@@ -227,7 +224,7 @@ void TForm2::BitBtn3Click(QObject *)
 
 std::unique_ptr<PrintJob> TForm2::openPrintJob()
 {
-    return std::make_unique<DefaultPrinterJob>(ReportPage::DotsPerInch, ReportPage::LinePitch);
+    return DefaultPrinter::openJob(ReportPage::DotsPerInch, ReportPage::LinePitch);
 }
 
 void TForm2::closeEvent(QCloseEvent *event)

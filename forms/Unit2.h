@@ -29,6 +29,7 @@
 // ReportLines is the test window's list of mistakes, which the test window rewrites at each
 // scoring and releases when it closes; after that, Print and Save do nothing (forms/Shutdown).
 
+#include "report/PrintJob.h"
 #include "report/Review.h"
 #include "ui_Unit2.h"
 
@@ -41,7 +42,6 @@
 #include <optional>
 
 class BarSeries;
-class PrintJob;
 class QAbstractButton;
 class QFileDialog;
 class ReviewWindow;
@@ -89,13 +89,12 @@ private:
     void showStatus(QAbstractButton *button, const QString &text);
     // Asks once, shortly after the hand-over and without holding up the window, what became of
     // the job, and reports it when the server stopped it.
-    void checkJobLater(const QString &printer, int jobId);
+    void checkJobLater(PrintJob::FollowUp followUp);
     void pollJobCheck();
 
     QString designedDescription[2];
     QTimer jobCheck;
-    QString checkedPrinter;
-    int checkedJob = 0;
+    PrintJob::FollowUp jobFollowUp;
     std::shared_future<QString> jobAnswer;
 
     // The name confirmed at the last save, offered again at the next one.

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <future>
+
 // One print job, reduced to what printing a list of text lines needs. Coordinates are the
 // device's own units (its dots), unscaled. The list of mistakes is printed through this, so that
 // the printer stays on the window's side and a test can record every page and every text with its
@@ -26,4 +29,11 @@ public:
     virtual void end() = 0;
     // Where an ended job went, in words for the user: the printer's name.
     virtual QString destination() const = 0;
+
+    // Asks, without waiting for the answer, what became of the job since end() handed it over.
+    // The answer to come is a text for the user when the printer stopped, aborted or cancelled the
+    // job, and empty when it is on its way or printed, or when nobody can say.
+    using FollowUp = std::function<std::shared_future<QString>()>;
+    // How to ask that later, once the job itself is gone; empty where the job cannot be asked.
+    virtual FollowUp followUp() const { return {}; }
 };

@@ -17,7 +17,13 @@
 #include <qt_windows.h>
 #endif
 #ifdef Q_OS_UNIX
+#include <QTemporaryFile>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -91,6 +97,60 @@ struct SignalsWaitForSave
 {
 };
 #endif
+
+QString cannotSave(const QString &fileName, const QString &why)
+{
+    return QCoreApplication::translate("ReportOutput",
+                                       "The list of mistakes could not be saved as %1: %2")
+        .arg(QDir::toNativeSeparators(fileName), why);
+}
+
+#ifdef Q_OS_UNIX
+// QSaveFile writes beside the file under the file's own name and seven characters more, for which
+// a name close to the longest that the folder takes has no room: saving over such a file would
+// fail with an error that names nothing.
+bool noRoomBesideFor(const QFileInfo &target)
+{
+    const long longest =
+        ::pathconf(QFile::encodeName(target.absolutePath()).constData(), _PC_NAME_MAX);
+    return longest > 0 && QFile::encodeName(target.fileName()).size() + 7 > longest;
+}
+
+// What QSaveFile does, under a short temporary name: the bytes are written whole and on the disk
+// before the file takes the chosen name, so a failure leaves the old file as it was.
+void saveUnderShortName(const QByteArray &bytes, const QString &fileName)
+{
+    const QFileInfo target(fileName);
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/lexorin-save.XXXXXX"));
+    if (!file.open())
+        throw ReportError(cannotSave(fileName, file.errorString()));
+    const int handle = file.handle();
+    // The file keeps the permissions it had, or gets those of a new file.
+    struct stat old = {};
+    mode_t mode = 0;
+    if (::stat(QFile::encodeName(fileName).constData(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool written = ::fchmod(handle, mode) == 0;
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const ssize_t now = ::write(handle, bytes.constData() + done, size_t(bytes.size() - done));
+        written = now > 0 || (now < 0 && errno == EINTR);
+        if (now > 0)
+            done += now;
+    }
+    written = written && ::fsync(handle) == 0 &&
+              ::rename(QFile::encodeName(file.fileName()).constData(),
+                       QFile::encodeName(fileName).constData()) == 0;
+    if (!written)
+        throw ReportError(cannotSave(fileName, QString::fromLocal8Bit(std::strerror(errno))));
+    // Renamed: there is nothing of ours left to remove.
+    file.setAutoRemove(false);
+}
+#endif
 } // namespace
 
 int printReport(const QStringList &lines, PrintJob &job)
@@ -137,7 +197,7 @@ QByteArray reportFileBytes(const QStringList &lines)
     return bytes;
 }
 
-void saveReportFile(const QStringList &lines, const QString &fileName)
+qsizetype saveReportFile(const QStringList &lines, const QString &fileName)
 {
     const SignalsWaitForSave waiting;
     const QByteArray bytes = reportFileBytes(lines);
@@ -151,6 +211,12 @@ void saveReportFile(const QStringList &lines, const QString &fileName)
                                         "a folder), so it was left as it is.")
                 .arg(QDir::toNativeSeparators(fileName)));
     }
+#ifdef Q_OS_UNIX
+    if (noRoomBesideFor(target)) {
+        saveUnderShortName(bytes, fileName);
+        return bytes.count('\n');
+    }
+#endif
     // QSaveFile writes beside the old file and only replaces it once everything is written, so a
     // failure leaves the old file as it was.
     QSaveFile file(fileName);
@@ -163,9 +229,7 @@ void saveReportFile(const QStringList &lines, const QString &fileName)
         written = now > 0;
         done += now;
     }
-    if (!written || !file.commit()) {
-        throw ReportError(QCoreApplication::translate(
-                              "ReportOutput", "The list of mistakes could not be saved as %1: %2")
-                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    }
+    if (!written || !file.commit())
+        throw ReportError(cannotSave(fileName, file.errorString()));
+    return bytes.count('\n');
 }

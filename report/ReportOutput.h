@@ -31,5 +31,6 @@ int printReport(const QStringList &lines, PrintJob &job);
 QByteArray reportFileBytes(const QStringList &lines);
 
 // Replaces the file whole or leaves it as it was; throws ReportError naming the file and the
-// reason when it cannot be written.
-void saveReportFile(const QStringList &lines, const QString &fileName);
+// reason when it cannot be written. Returns the number of lines the file holds, which is more than
+// the list's where a question's stem is written on two lines.
+qsizetype saveReportFile(const QStringList &lines, const QString &fileName);

@@ -89,6 +89,7 @@ for run in 1 2 dark; do
     shoot_test_window "$docs/test-window-intro$suffix.png"
 
     click 133 340          # Start
+    click 190 240          # "one" in question 1: a wrong answer, so the review shows its note
     for _ in $(seq 12); do
         click 325 340      # Next >
     done
@@ -102,7 +103,9 @@ for run in 1 2 dark; do
         click 190 180
     done
     click 325 340          # past the last question
-    click 325 340          # Rezult
+    # Rezult, unless the results are already open: a click there would land on their buttons.
+    sleep 1
+    DISPLAY=$display xdotool search --onlyvisible --name Results >/dev/null || click 325 340
     wait_for_window Results
     sleep 0.5
     w=$((416 * scale))
@@ -112,15 +115,15 @@ for run in 1 2 dark; do
     DISPLAY=$display import -window root -crop "${w}x${h}+${left}+${top}" +repage \
         "$docs/results-window$suffix.png"
 
-    # "Review mistakes", at the foot of the results window; the review is shot as a window. At
-    # twice the scale the click lands on another button of the window (not yet understood), so
-    # the review's larger screenshot is not taken here.
-    [ "$scale" = 1 ] || { stop_display; continue; }
+    # "Review mistakes", at the foot of the results window, where the window really is; the
+    # review is shot as a window.
+    eval "$(DISPLAY=$display xdotool search --onlyvisible --name Results getwindowgeometry \
+        --shell | sed -n 's/^\([XY]\)=/results_\1=/p')"
     # A click that comes while the window is still settling is lost; it is tried again.
     for _ in 1 2 3; do
         sleep 1
-        DISPLAY=$display xdotool mousemove $((left + 208 * scale)) $((top + 321 * scale)) \
-            mousedown 1 sleep 0.1 mouseup 1
+        DISPLAY=$display xdotool mousemove $((results_X + 208 * scale)) \
+            $((results_Y + 321 * scale)) mousedown 1 sleep 0.1 mouseup 1
         DISPLAY=$display timeout 5 xdotool search --sync --onlyvisible --name "to review" \
             >/dev/null && break
     done

@@ -6,7 +6,8 @@
 
 #include "desktop/ErrorDisplay.h"
 #include "forms/Unit2.h"
-#include "printing/PrintService.h"
+#include "printing/DefaultPrinter.h"
+#include "printing/linux/PrintService.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -628,7 +629,7 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("did not respond")), qPrintable(message));
         file.reset();
 
-        PrintService::finishQuestions();
+        DefaultPrinter::finish();
         QVERIFY(removed);
         QVERIFY(!QFile::exists(name));
         // The last one holding it was the hand-over's own thread, not the one that gave up.

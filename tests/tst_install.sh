@@ -110,9 +110,20 @@ done <<EOF_CASES
 a-file.txt|2||Usage: lexorin
 --version=2|2||Usage: lexorin
 -platform|2||option '-platform' needs a value
+-platform=offscreen|2||'-platform=offscreen'
+--display=:1|2||'--display=:1'
 -reverse -display|2||option '-display' needs a value
 -reverse|1||lexorin: no display:
 EOF_CASES
+
+# A help or a version that could not be written is no success, and the program says why.
+for arguments in --help --version; do
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" $arguments \
+        >/dev/full 2>"$work/err"
+    status=$?
+    [ "$status" = 1 ] || fail "lexorin $arguments into a full output exited with $status, not 1"
+    grep -q "No space left" "$work/err" || fail "lexorin $arguments into a full output: $(cat "$work/err")"
+done
 
 # Without a display the program says so in one plain line, not in Qt's words nor with an abort.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$work/out" 2>"$work/err"

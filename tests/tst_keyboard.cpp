@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "StandInOpener.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -20,13 +20,10 @@ class TestKeyboard : public QObject
 {
     Q_OBJECT
 
-public slots:
-    // Stands in for the browser: what the link asked the desktop to open.
-    void openPage(const QUrl &url) { opened << url.fileName(); }
-
 private:
     TestWindows windows;
-    QStringList opened;
+    // Stands in for the desktop's opener, whatever this machine has: what the link asked to open.
+    StandInOpener opener;
 
     QWidget *named(const QString &name) const
     {
@@ -62,6 +59,7 @@ private:
             if (option.box)
                 ticks += option.ticked ? QLatin1Char('x') : QLatin1Char('-');
         }
+        const QStringList opened = opener.openedNames();
         return QStringLiteral("level %1, %2 %3, focus %4%5")
             .arg(seen.level)
             .arg(shown, ticks, seen.focus,
@@ -71,13 +69,13 @@ private:
 private slots:
     void initTestCase()
     {
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openPage");
+        QVERIFY(opener.isValid());
+        opener.use();
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
     void init()
     {
-        opened.clear();
+        opener.forget();
         QVERIFY(windows.open());
         QApplication::setActiveWindow(windows.form);
         QVERIFY(QTest::qWaitForWindowActive(windows.form));
@@ -205,7 +203,8 @@ private slots:
         target->setFocus(Qt::OtherFocusReason);
         QCOMPARE(QApplication::focusWidget(), target);
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(screen(), after);
+        // The opener records the page once it has started.
+        QTRY_COMPARE(screen(), after);
     }
 
     void resultsWindowKeys_data()

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "StandInOpener.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
@@ -25,19 +26,15 @@ class TestPageLink : public QObject
 
 private:
     QTemporaryDir bin;
-    QString record;
+    StandInOpener launcher;
+    // An opener that finds nothing to open the page with, as xdg-open says and ends then.
+    StandInOpener failing{"echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3"};
     QByteArray originalPath;
     TestWindows windows;
 
     void clickLink() { QTest::mouseClick(windows.form->Label1, Qt::LeftButton); }
 
-    QStringList opened() const
-    {
-        QFile file(record);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList opened() const { return launcher.opened() + failing.opened(); }
 
     static QString pageBesideExecutable()
     {
@@ -78,29 +75,16 @@ private slots:
             QSKIP("The offscreen platform has no desktop services to open a page with; this suite "
                   "runs under Xvfb (Debian package xvfb).");
         QVERIFY(bin.isValid());
-        record = bin.filePath(QStringLiteral("opened.txt"));
-        const QString script = bin.filePath(QStringLiteral("launcher/xdg-open"));
-        QVERIFY(QDir().mkpath(bin.filePath(QStringLiteral("launcher"))));
-        QFile file(script);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + record.toUtf8() + "'\n");
-        file.close();
-        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        // An opener that finds nothing to open the page with, as xdg-open says and ends then.
-        QVERIFY(QDir().mkpath(bin.filePath(QStringLiteral("failing"))));
-        QFile failing(bin.filePath(QStringLiteral("failing/xdg-open")));
-        QVERIFY(failing.open(QIODevice::WriteOnly));
-        failing.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + record.toUtf8() +
-                      "'\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
-        failing.close();
-        QVERIFY(failing.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(launcher.isValid());
+        QVERIFY(failing.isValid());
         originalPath = qgetenv("PATH");
         QVERIFY2(QFileInfo(expectedPage()).isFile(), qPrintable(expectedPage()));
     }
 
     void init()
     {
-        QFile::remove(record);
+        launcher.forget();
+        failing.forget();
         QVERIFY(windows.open(ProgramWindows::noResultsWindow));
         // Some answers, so that a change to them would show.
         QTest::mouseClick(windows.form->BitBtn2, Qt::LeftButton);
@@ -128,14 +112,14 @@ private slots:
         QVERIFY(windows.form->isVisible());
 
         // A later click tries again from the start.
-        qputenv("PATH", bin.filePath(QStringLiteral("launcher")).toUtf8() + ':' + originalPath);
+        launcher.use();
         QVERIFY(messageBoxesDuring([this] { clickLink(); }).isEmpty());
         QTRY_COMPARE(opened().size(), 1);
     }
 
     void eachClickOpensThePageAnew()
     {
-        qputenv("PATH", bin.filePath(QStringLiteral("launcher")).toUtf8() + ':' + originalPath);
+        launcher.use();
         const QByteArray before = stateSnapshot();
         const QStringList messages = messageBoxesDuring([this] {
             clickLink();
@@ -154,7 +138,7 @@ private slots:
     // A press on the link that the user drags away and releases elsewhere is a change of mind.
     void releasedOutsideTheLinkOpensNothing()
     {
-        qputenv("PATH", bin.filePath(QStringLiteral("launcher")).toUtf8() + ':' + originalPath);
+        launcher.use();
         const QPoint inside = windows.form->Label1->rect().center();
         const QPoint outside(windows.form->Label1->width() + 10, inside.y());
         const QStringList messages = messageBoxesDuring([&] {
@@ -174,7 +158,7 @@ private slots:
     // The opener starts and fails: the user learns it, with the opener's status and words.
     void failedHandOverIsReported()
     {
-        qputenv("PATH", bin.filePath(QStringLiteral("failing")).toUtf8() + ':' + originalPath);
+        failing.use();
         const QByteArray before = stateSnapshot();
         const QStringList messages = messageBoxesDuring([this] {
             clickLink();
@@ -196,7 +180,7 @@ private slots:
 
     void missingPageIsNamedAndNothingIsOpened()
     {
-        qputenv("PATH", bin.filePath(QStringLiteral("launcher")).toUtf8() + ':' + originalPath);
+        launcher.use();
         const QString page = expectedPage();
         const QString aside = page + QStringLiteral(".aside");
         QVERIFY(QFile::rename(page, aside));

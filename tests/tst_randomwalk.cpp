@@ -4,6 +4,7 @@
 
 #include "ExpectedReport.h"
 #include "RecordingPrintJob.h"
+#include "StandInOpener.h"
 #include "WindowFixture.h"
 #include "forms/PracticeWindow.h"
 #include "forms/ProgramWindows.h"
@@ -11,7 +12,6 @@
 #include "widgets/BarChart.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -332,18 +332,28 @@ void reviewAndPractise(TForm2 *results, int seed)
     QTest::mouseClick(results->ReviewMistakesButton, Qt::LeftButton);
 }
 
-// Stands in for the browser: the pages the link asked the desktop to open.
-class PageRecorder : public QObject
+// Stands in for the desktop's opener, whatever this machine has: the pages the link asked to open.
+class PageRecorder
 {
-    Q_OBJECT
-
 public:
-    PageRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~PageRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
+    PageRecorder() { opener.use(); }
 
-public slots:
-    void open(const QUrl &url) { opened << url; }
+    // The names of the pages opened so far. The opener records a page once it has started, so
+    // until there are `expected` of them it is waited for, long enough to be sure.
+    QStringList opened(int expected = 0) const
+    {
+        QStringList names = opener.openedNames();
+        QElapsedTimer waited;
+        waited.start();
+        while (names.size() < expected && waited.elapsed() < 10000) {
+            QTest::qWait(5);
+            names = opener.openedNames();
+        }
+        return names;
+    }
+
+private:
+    StandInOpener opener;
 };
 
 // What Print, Save and the link gave, against what they should have: the printed lines and the
@@ -380,11 +390,12 @@ QString outputsDiffer(const Event &e, bool rezult, const QStringList &lines,
     } else if (QFile::exists(savedPath)) {
         return QStringLiteral("a file was saved without Save");
     }
-    const int opened = int(pages.opened.size()) - openedBefore;
+    const QStringList names = pages.opened(openedBefore + (e.kind == Kind::Link ? 1 : 0));
+    const int opened = int(names.size()) - openedBefore;
     if (opened != (e.kind == Kind::Link ? 1 : 0))
         return QStringLiteral("%1 pages opened").arg(opened);
-    if (e.kind == Kind::Link && pages.opened.last().fileName() != QLatin1String("index.html"))
-        return QStringLiteral("the link opened %1").arg(pages.opened.last().toString());
+    if (e.kind == Kind::Link && names.last() != QLatin1String("index.html"))
+        return QStringLiteral("the link opened %1").arg(names.last());
     return {};
 }
 
@@ -454,7 +465,7 @@ std::optional<Divergence> replay(const QList<Event> &events, const QuestionTable
 
         const size_t jobsBefore = results->jobs.size();
         QFile::remove(savedPath);
-        const int opened = int(pages.opened.size());
+        const int opened = int(pages.opened().size());
         const auto press = [&](QPushButton *button) {
             if (e.how == ByKey) {
                 button->setFocus();

@@ -124,6 +124,18 @@ enum class Failure
     NamedPipe       // the name is a named pipe's, which a file must not replace
 };
 
+// Whether `path` is a named pipe; Windows has none in its file system.
+bool isNamedPipe(const QString &path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return false;
+#else
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+#endif
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
@@ -133,29 +145,46 @@ class TestSaving : public QObject
     Q_OBJECT
 
 private slots:
+    // The bytes of the file, and the status line that counts the lines the file holds: a
+    // question's stem written on two lines is two lines there, and its bytes stay as they are.
     void savedBytes_data()
     {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("status");
 
         QTest::newRow("a, a blank, bc")
-            << QStringList{"a", " ", "bc"} << QByteArray("\x61\x0A\x20\x0A\x62\x63\x0A", 7);
-        QTest::newRow("empty list") << QStringList{} << QByteArray();
-        QTest::newRow("one empty line") << QStringList{QString()} << QByteArray("\x0A");
+            << QStringList{"a", " ", "bc"} << QByteArray("\x61\x0A\x20\x0A\x62\x63\x0A", 7)
+            << "Saved 3 lines as %1.";
+        QTest::newRow("empty list") << QStringList{} << QByteArray() << "Saved 0 lines as %1.";
+        QTest::newRow("one empty line")
+            << QStringList{QString()} << QByteArray("\x0A") << "Saved 1 line as %1.";
         QTest::newRow("empty lines between")
-            << QStringList{"x", "", "", "y"} << QByteArray("x\n\n\ny\n");
+            << QStringList{"x", "", "", "y"} << QByteArray("x\n\n\ny\n") << "Saved 4 lines as %1.";
         // "Разработчик программы: " in code page 1251, one byte a letter.
         QTest::newRow("Cyrillic footer line")
             << QStringList{mistakesFooter().at(1)}
             << QByteArray(9, ' ') +
                    QByteArray::fromHex("d0e0e7f0e0e1eef2f7e8ea20eff0eee3f0e0ececfb3a20") +
-                   Maker::Name.toLatin1() + '\n';
+                   Maker::Name.toLatin1() + '\n'
+            << "Saved 1 line as %1.";
+        QTest::newRow("a stem on two lines")
+            << QStringList{"Mistakes:", "I'm sorry,\nI ... come to your party on Saturday.", "end"}
+            << QByteArray("Mistakes:\nI'm sorry,\nI ... come to your party on Saturday.\nend\n")
+            << "Saved 4 lines as %1.";
+        QTest::newRow("two stems on two lines each")
+            << QStringList{"The plural of car is cars. \nWhich of these are correct plurals ?",
+                           "I'm sorry,\nI ... come to your party on Saturday."}
+            << QByteArray("The plural of car is cars. \nWhich of these are correct plurals ?\n"
+                          "I'm sorry,\nI ... come to your party on Saturday.\n")
+            << "Saved 4 lines as %1.";
     }
 
     void savedBytes()
     {
         QFETCH(QStringList, lines);
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, status);
 
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("mistakes.txt"));
@@ -163,7 +192,63 @@ private slots:
         const SaveRun run = pressSave(window, lines, choose(path));
         QCOMPARE(run.messages, QStringList());
         QCOMPARE(contentsOf(path).toHex(' '), bytes.toHex(' '));
+        QCOMPARE(run.status, status.arg(QDir::toNativeSeparators(path)));
     }
+
+#ifndef Q_OS_WIN
+    // A name as long as the folder takes is saved, and saved over, like any other. (A longer one
+    // the file dialog does not take.)
+    void longNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("oldFile");
+
+        // A name of that many bytes, of the letter repeated, ending in ".txt".
+        const auto named = [](const QString &letter, int bytes) {
+            QString name;
+            while (QFile::encodeName(name + letter).size() + 4 <= bytes)
+                name += letter;
+            name += QString(bytes - 4 - QFile::encodeName(name).size(), QLatin1Char('x'));
+            return name + QStringLiteral(".txt");
+        };
+        for (int bytes : {249, 250, 255}) {
+            QTest::addRow("%d bytes, new", bytes) << named("m", bytes) << false;
+            QTest::addRow("%d bytes, saved over", bytes) << named("m", bytes) << true;
+        }
+        QTest::newRow("255 bytes of two-byte letters, saved over")
+            << named(QStringLiteral("\u00fc"), 255) << true;
+    }
+
+    void longNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, oldFile);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        const QByteArray old("the old list\n");
+        if (oldFile) {
+            QVERIFY(writeFile(path, old));
+            // The file keeps its permissions, as any file saved over does.
+            QVERIFY(QFile::setPermissions(path,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        }
+        TForm2 window;
+        const SaveRun run = pressSave(window, someLines, choose(path));
+        QCOMPARE(run.messages, QStringList());
+        QCOMPARE(contentsOf(path), QByteArray("first line\nsecond line\n"));
+        QCOMPARE(run.status,
+                 QStringLiteral("Saved 2 lines as %1.").arg(QDir::toNativeSeparators(path)));
+        if (oldFile)
+            QCOMPARE(QFileInfo(path).permissions() & QFile::Permissions(0x7077),
+                     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        // Nothing of the save is left beside it.
+        QCOMPARE(
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+            QStringList{name});
+    }
+#endif
 
     void typedNameGetsTheTextExtension_data()
     {
@@ -273,8 +358,10 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"saved.txt"});
     }
 
+#ifdef LEXORIN_SAVE_REPORT
     // A signal that ends the program while it saves waits until the file is whole, so nothing of
-    // the save is left beside the file; then it ends the program as it would have.
+    // the save is left beside the file; then it ends the program as it would have. The saving
+    // helper is built only where such signals end programs: not on Windows.
     void endingSignalWaitsForTheSave_data()
     {
         QTest::addColumn<int>("signal");
@@ -309,6 +396,7 @@ private slots:
         const QByteArray saved = contentsOf(path);
         QVERIFY(saved.endsWith(QStringLiteral("line %1\n").arg(Lines).toLatin1()));
     }
+#endif
 
     void failedSaveIsShownAndHarmsNothing_data()
     {
@@ -396,10 +484,8 @@ private slots:
         QVERIFY2(run.messages.first().contains(QDir::toNativeSeparators(path)),
                  qPrintable(run.messages.first()));
         QVERIFY(run.stayedOpen);
-        struct stat status = {};
         if (failure == Failure::NamedPipe)
-            QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0 &&
-                    S_ISFIFO(status.st_mode));
+            QVERIFY(isNamedPipe(path));
         else if (hasOld)
             QCOMPARE(contentsOf(path), old);
         else

@@ -7,7 +7,7 @@
 // the pages that reached that printer.
 
 #include "desktop/ErrorDisplay.h"
-#include "printing/DefaultPrinterJob.h"
+#include "printing/DefaultPrinter.h"
 #include "report/ReportOutput.h"
 
 #include <QPrinterInfo>
@@ -29,9 +29,10 @@ private slots:
         QStringList lines;
         for (int i = 1; i <= 57; ++i)
             lines << QStringLiteral("Line %1").arg(i);
-        DefaultPrinterJob job(ReportPage::DotsPerInch, ReportPage::LinePitch);
+        const std::unique_ptr<PrintJob> job =
+            DefaultPrinter::openJob(ReportPage::DotsPerInch, ReportPage::LinePitch);
         try {
-            printReport(lines, job);
+            printReport(lines, *job);
         } catch (const std::exception &error) {
             QFAIL(error.what());
         }
@@ -45,10 +46,11 @@ private slots:
             QSKIP("LEXORIN_NO_PRINTER is not set: this system may have printers.");
         QVERIFY(QPrinterInfo::availablePrinterNames().isEmpty());
 
-        DefaultPrinterJob job(ReportPage::DotsPerInch, ReportPage::LinePitch);
+        const std::unique_ptr<PrintJob> job =
+            DefaultPrinter::openJob(ReportPage::DotsPerInch, ReportPage::LinePitch);
         QString message;
         try {
-            printReport({QStringLiteral("a line")}, job);
+            printReport({QStringLiteral("a line")}, *job);
         } catch (const std::exception &error) {
             message = QString::fromStdString(error.what());
         }

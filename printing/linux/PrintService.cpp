@@ -2,30 +2,20 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "printing/PrintService.h"
+#include "printing/linux/PrintService.h"
 
 #include "desktop/ErrorDisplay.h"
+#include "printing/Questions.h"
+#include "printing/linux/CupsLibrary.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QFile>
-#include <QLibrary>
 #include <QPageSize>
 #include <QSizeF>
 #include <QStringList>
-#include <QThread>
-#include <QTimer>
 
-#include <cups/cups.h>
-
-#include <atomic>
-#include <chrono>
-#include <future>
-#include <list>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace {
 QString tr(const char *text)
@@ -33,176 +23,9 @@ QString tr(const char *text)
     return QCoreApplication::translate("PrintService", text);
 }
 
-// libcups and what it loads in turn (TLS, Kerberos, service discovery) take megabytes in every
-// process that links them, and most showings of the program never print: the library is loaded
-// at the first question to the print server instead.
-#define LEXORIN_CUPS_FUNCTIONS(X)                                                                  \
-    X(cupsDoFileRequest)                                                                           \
-    X(cupsDoRequest)                                                                               \
-    X(cupsEncryption)                                                                              \
-    X(cupsFreeDests)                                                                               \
-    X(cupsGetDest)                                                                                 \
-    X(cupsGetDests2)                                                                               \
-    X(cupsGetOption)                                                                               \
-    X(cupsLastError)                                                                               \
-    X(cupsLastErrorString)                                                                         \
-    X(cupsServer)                                                                                  \
-    X(cupsUser)                                                                                    \
-    X(httpAssembleURIf)                                                                            \
-    X(httpClose)                                                                                   \
-    X(httpConnect2)                                                                                \
-    X(httpSetTimeout)                                                                              \
-    X(ippAddInteger)                                                                               \
-    X(ippAddString)                                                                                \
-    X(ippAddStrings)                                                                               \
-    X(ippDelete)                                                                                   \
-    X(ippFindAttribute)                                                                            \
-    X(ippGetCollection)                                                                            \
-    X(ippGetCount)                                                                                 \
-    X(ippGetInteger)                                                                               \
-    X(ippGetString)                                                                                \
-    X(ippNewRequest)                                                                               \
-    X(ippPort)
-
-struct Cups
-{
-#define LEXORIN_CUPS_POINTER(name) decltype(&::name) name = nullptr;
-    LEXORIN_CUPS_FUNCTIONS(LEXORIN_CUPS_POINTER)
-#undef LEXORIN_CUPS_POINTER
-};
-
-[[noreturn]] void cupsMissing(const QLibrary &library)
-{
-    throw PlatformError(tr("The print service cannot be reached (%1), so nothing can be printed.")
-                            .arg(library.errorString()));
-}
-
-Cups loadCups()
-{
-    QLibrary library(QStringLiteral("cups"), 2);
-    if (!library.load())
-        cupsMissing(library);
-    Cups loaded;
-#define LEXORIN_CUPS_RESOLVE(name)                                                                 \
-    loaded.name = reinterpret_cast<decltype(loaded.name)>(library.resolve(#name));                 \
-    if (!loaded.name)                                                                              \
-        cupsMissing(library);
-    LEXORIN_CUPS_FUNCTIONS(LEXORIN_CUPS_RESOLVE)
-#undef LEXORIN_CUPS_RESOLVE
-    // Never unloaded: the functions stay in use for as long as the program runs.
-    return loaded;
-}
-
-// Safe from any thread; a failed load is tried again at the next question.
-const Cups &cups()
-{
-    static const Cups loaded = loadCups();
-    return loaded;
-}
-
 QString seconds(int ms)
 {
     return QString::number(ms / 1000.0);
-}
-
-// Every thread that asks the print server, kept so that the program can wait for them before it
-// ends: a thread still inside libcups while the program is taken down would use what is gone.
-class Questions
-{
-public:
-    ~Questions() { finish(); }
-
-    void start(std::function<void()> work)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        // Those that are done are joined here, so the list never grows with the jobs printed.
-        for (auto it = running.begin(); it != running.end();) {
-            if (it->done->load()) {
-                it->thread.join();
-                it = running.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        running.push_back({std::thread([work = std::move(work), done] {
-                               work();
-                               done->store(true);
-                           }),
-                           done});
-    }
-
-    void finish()
-    {
-        std::list<Question> all;
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            all.swap(running);
-        }
-        // Each question gives up at its deadline (keepWaiting), so this wait is bounded too.
-        for (Question &question : all)
-            question.thread.join();
-    }
-
-private:
-    struct Question
-    {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;
-    };
-    std::mutex mutex;
-    std::list<Question> running;
-};
-
-Questions &questions()
-{
-    static Questions all;
-    return all;
-}
-
-// Runs `question` on a thread of its own and returns its answer to come. The thread owns all that
-// the question uses, so a question given up on finishes by itself.
-template <typename Question> auto ask(Question question) -> std::future<decltype(question())>
-{
-    using Answer = decltype(question());
-    auto promise = std::make_shared<std::promise<Answer>>();
-    std::future<Answer> answer = promise->get_future();
-    questions().start([promise, question]() mutable {
-        try {
-            promise->set_value(question());
-        } catch (...) {
-            promise->set_exception(std::current_exception());
-        }
-    });
-    return answer;
-}
-
-// Asks `question` and waits for its answer until `deadline`. libcups keeps a hung server's caller
-// waiting well past any timeout it is given, so the window's thread never asks it itself. On the
-// window's thread the wait goes on drawing and running timers, so the window keeps answering; a
-// person's clicks and keys wait until the answer is in.
-template <typename Question>
-auto withDeadline(const QDeadlineTimer &deadline, Question question, const QString &lateMessage)
-    -> decltype(question())
-{
-    auto answer = ask(std::move(question));
-    const auto ready = [&answer] {
-        return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
-    if (QCoreApplication::instance() &&
-        QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        // Wakes the loop to look at the answer.
-        QTimer look;
-        look.start(10);
-        while (!ready() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                            QEventLoop::WaitForMoreEvents);
-    } else {
-        answer.wait_for(std::chrono::milliseconds(qMax<qint64>(0, deadline.remainingTime())));
-    }
-    if (!ready())
-        throw PlatformError(lateMessage);
-    return answer.get();
 }
 
 // Called by libcups whenever the server has kept it waiting for a while, so that a question
@@ -486,7 +309,7 @@ PrintService::PrintService(int deadlineMs) : deadline(deadlineMs), deadlineMs(de
 ReadyPrinter PrintService::readyDefaultPrinter() const
 {
     const QDeadlineTimer until = deadline;
-    return withDeadline(
+    return Questions::withDeadline(
         deadline, [until] { return askReadyDefaultPrinter(until); },
         tr("The print service did not respond within %1 seconds, so nothing was printed.")
             .arg(seconds(deadlineMs)));
@@ -496,7 +319,7 @@ int PrintService::submitPdf(const QString &printer, const SharedFile &file, cons
                             const QString &media) const
 {
     const QDeadlineTimer until = deadline;
-    return withDeadline(
+    return Questions::withDeadline(
         deadline,
         [until, printer, file, title, media] {
             return askSubmitPdf(until, printer, file, title, media);
@@ -510,7 +333,7 @@ std::shared_future<QString> PrintService::jobProblem(const QString &printer, int
                                                      int deadlineMs)
 {
     const QDeadlineTimer until(deadlineMs);
-    return ask([until, printer, jobId] {
+    return Questions::ask([until, printer, jobId] {
                try {
                    return askJobProblem(until, printer, jobId);
                } catch (const std::exception &) {
@@ -519,9 +342,4 @@ std::shared_future<QString> PrintService::jobProblem(const QString &printer, int
                }
            })
         .share();
-}
-
-void PrintService::finishQuestions()
-{
-    questions().finish();
 }

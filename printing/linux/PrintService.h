@@ -26,12 +26,12 @@ struct ReadyPrinter
     QString media;
 };
 
-// The print server (CUPS) that the system's printers are reached through, asked directly. Qt's
-// own printer lookup waits on a hung server for minutes on the GUI thread, takes a server that is
-// down for a machine without printers, and reports a job that the printer refused as printed;
-// here every question is asked on a thread of its own, the caller waits for all the questions of
-// one job together no longer than one deadline, and every failure throws PlatformError with a
-// text for the user.
+// The print server (CUPS) that the system's printers are reached through on Linux, asked directly.
+// Qt's own printer lookup waits on a hung server for minutes on the GUI thread, takes a server that
+// is down for a machine without printers, and reports a job that the printer refused as printed;
+// here every question is asked on a thread of its own (printing/Questions.h), the caller waits for
+// all the questions of one job together no longer than one deadline, and every failure throws
+// PlatformError with a text for the user.
 class PrintService
 {
 public:
@@ -53,10 +53,6 @@ public:
     // empty when it is printed or on its way, or when the server could not say.
     static std::shared_future<QString> jobProblem(const QString &printer, int jobId,
                                                   int deadlineMs = 1500);
-
-    // Waits until no question is running any more; the program calls it before it ends, so that
-    // no thread is still inside libcups while the program is taken down.
-    static void finishQuestions();
 
 private:
     QDeadlineTimer deadline;
