@@ -7,6 +7,7 @@
 #include "report/Spoken.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QLabel>
@@ -180,6 +181,21 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
 };
 
+// A notice stands on its own, as a desktop's notifications do: a reader that finds one inside a
+// dialog speaks the dialog again, with every label in it, before the notice.
+class NotificationAccessible : public WholeAccessible
+{
+public:
+    explicit NotificationAccessible(QWidget *notice)
+        : WholeAccessible(notice, QAccessible::Notification)
+    {}
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
 // A chart is one picture to a reader: its name and description say what it shows.
 class ChartAccessible : public WholeAccessible
 {
@@ -336,7 +352,7 @@ QAccessibleInterface *describedInterface(const QString &, QObject *object)
     case Kind::Picture:
         return new DescribedAccessible(widget, QAccessible::Graphic);
     case Kind::Notification:
-        return new DescribedAccessible(widget, QAccessible::Notification);
+        return new NotificationAccessible(widget);
     case Kind::TabBar:
         return new TabBarAccessible(static_cast<QTabBar *>(widget));
     }

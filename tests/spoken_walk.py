@@ -245,7 +245,8 @@ WALKS = {"level": whole_walk, "orca": whole_walk}
 def main():
     steps = WALKS[sys.argv[1]]()
     spoken = SpokenFile(os.environ["LEXORIN_SPOKEN_FILE"]) if sys.argv[1] == "orca" else None
-    program = subprocess.Popen(sys.argv[2:])
+    # The program's own messages stay out of the transcript.
+    program = subprocess.Popen(sys.argv[2:], stderr=subprocess.DEVNULL)
     # Ended from outside, the walk ends the program it started.
     signal.signal(signal.SIGTERM, lambda *_: (program.terminate(), sys.exit(143)))
     if not spoken:
@@ -271,9 +272,10 @@ def main():
     def heard(start):
         return transcript[start + 1:]
 
+    # Orca speaks a text sentence by sentence: what is wanted may run over several utterances.
     def heard_all(start, wanted):
-        said = heard(start)
-        return all(any(w in line for line in said) for w in wanted)
+        said = " ".join(heard(start))
+        return all(w in said for w in wanted)
 
     def words(start):
         return sum(len(line.split()) for line in heard(start))
@@ -316,7 +318,7 @@ def main():
         what = "step %d (%s)" % (number, " ".join(step.keys))
         found = []
         if not heard_all(start, step.wanted):
-            missing = [w for w in step.wanted if not any(w in line for line in heard(start))]
+            missing = [w for w in step.wanted if w not in " ".join(heard(start))]
             found.append("%s: not heard: %s" % (what, missing))
         for unwanted in step.unwanted:
             if any(unwanted in line for line in heard(start)):
