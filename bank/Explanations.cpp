@@ -30,7 +30,7 @@ const char *const kExplanations[] = {
     /* 19 */ "\"Good\" is irregular: good, better, best. \"This is the best restaurant in our town.\"",
     /* 20 */ "Words like \"always\", \"often\" and \"never\" go before the main verb (but after \"be\"), and with \"my father\" (= he) the verb adds -s: \"My father always drinks coffee.\"",
     /* 21 */ "Use \"How many\" with plural nouns that we can count, such as brothers, sisters or books.",
-    /* 22 */ "Some verbs, like \"like\", \"love\", \"know\" and \"think\" (= believe), are not normally used with -ing. \"I think she likes you\" means \"I believe she likes you\".",
+    /* 22 */ "Some verbs, like \"like\", \"love\", \"know\" and \"think\" (= believe), do not normally take \"am/is/are\" + -ing: \"I think she likes you\" means \"I believe she likes you\".",
     /* 23 */ "\"Does your brother live in London?\" is the question of \"My brother lives in London\": with he, she or it, use \"Does\" + the base form of the verb.",
     /* 24 */ "For things people own, use \"has\" or \"has got\" with he, she or it: \"My cousin has / has got a new bike.\"",
     /* 25 */ "Use \"yours\", \"mine\", \"hers\" and so on when no noun follows: \"This pen is yours.\"",

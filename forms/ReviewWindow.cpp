@@ -103,11 +103,12 @@ void ReviewWindow::fill()
     setWindowTitle(review.heading());
     heading->setText(review.heading());
     grammarLevel->showScores(review.scoresSoFar);
-    // Heard as the window opens, once, in words, and before the first card: the heading as the
-    // window's name, the indication in few words as its description. The panel, one Shift+Tab
-    // above the first card, has the scores and the rest.
-    setAccessibleName(spokenText(review.heading()));
-    setAccessibleDescription(spokenText(grammarLevel->spokenSummary()));
+    // A screen reader names the window before the focused card, in the same breath and in words:
+    // the heading, then the indication in few words. The head, one Shift+Tab above the first card,
+    // has the scores and the rest.
+    const QString summary = grammarLevel->spokenSummary();
+    setAccessibleName(spokenText(
+        summary.isEmpty() ? review.heading() : review.heading() + QStringLiteral(". ") + summary));
     heading->setAccessibleName(accessibleName());
     next = 0;
     // The window shows the cards of a first screen at once and builds the others right after its

@@ -4,9 +4,11 @@
 
 ; The setup program for Windows, built by scripts/windows.sh:
 ;   makensis -DVERSION=1.0 -DSTAGE=<program folder> -DOUTFILE=<setup.exe> -DICON=<lexorin.ico>
-; It installs the program folder (the page beside the program) into Program Files, adds a Start
-; menu entry and an uninstaller that Apps & features lists. /S installs without a question, and
-; the uninstaller takes /S too.
+;            -DNOTICES=<program folder>\NOTICES.txt
+; It shows the licences of Lexorin and of every part it bundles, installs the program folder (the
+; page and the licence texts beside the program) into Program Files, adds a Start menu entry and
+; an uninstaller that Apps & features lists. /S installs without a question, and the uninstaller
+; takes /S too.
 
 ; A 64-bit setup program for a 64-bit program; it also runs where Windows has no 32-bit layer
 ; (Wine without its 32-bit half, Windows on ARM without x86 emulation of installers).
@@ -33,6 +35,11 @@ VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 
+; Qt Charts is under the GPL 3, so the licences are shown, not asked to be accepted: the GPL
+; governs copying, and using the program needs no agreement.
+LicenseText "Lexorin and the parts it bundles are given under these licences. The full texts are also installed beside the program." "Next >"
+LicenseData "${NOTICES}"
+Page license
 Page directory
 Page instfiles
 UninstPage uninstConfirm
@@ -76,6 +83,8 @@ Section "Uninstall"
     Delete "$INSTDIR\lexorin.exe"
     Delete "$INSTDIR\index.html"
     Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\NOTICES.txt"
+    RMDir /r "$INSTDIR\licenses"
     Delete "$INSTDIR\*.dll"
     RMDir /r "$INSTDIR\platforms"
     RMDir /r "$INSTDIR\styles"

@@ -20,12 +20,16 @@ _start_display() {
 # A folder of this machine as Wine's drive Z: names it.
 _windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
 
-# Runs a Windows program with Qt's and MinGW's DLLs on its path.
-_wine() {
+# Qt's and MinGW's DLLs on the path of the Windows programs of the build folder (the suites), as
+# Windows' own search path: set for the suites only, so that the installed program is seen to
+# bring every DLL it needs.
+_wine_dll_path() {
     local folders=() folder
     for folder in "${DLL_PATH[@]}"; do folders+=("$(_windows_path "$folder")"); done
-    WINEPATH=$(IFS=';' && echo "${folders[*]}") wine "$@"
+    (IFS=';' && echo "${folders[*]}")
 }
+# Seconds a suite may take under Wine; the slowest takes about a minute.
+SUITE_LIMIT=${LEXORIN_WINE_SUITE_LIMIT:-300}
 
 # Ends what run_under_wine started, each by its own id or prefix, however the run ends.
 _stop_wine() {
@@ -45,6 +49,120 @@ _window() {
         sleep 0.5
     done
     return 1
+}
+
+# The visible windows of the display, one id a line.
+_windows_now() { xdotool search --onlyvisible --name '.*' 2>/dev/null | sort; }
+
+# Waits up to $2 seconds for a visible window that is not among the ids in $1; prints its id.
+_new_window() {
+    local known=$1 id i
+    for ((i = 0; i < $2 * 4; i++)); do
+        id=$(comm -13 <(echo "$known") <(_windows_now) | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.25
+    done
+    return 1
+}
+
+# Clicks the point (x, y) of window $1's client area, and waits a moment for the answer.
+_click_in() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+    sleep "${LEXORIN_WALK_PAUSE:-0.4}"
+}
+
+# Presses keys on whatever has the keyboard.
+_keys() {
+    xdotool key --delay 80 "$@"
+    sleep "${LEXORIN_WALK_PAUSE:-0.4}"
+}
+
+# Shoots window $1 into the PNG $2.
+_shoot() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
+}
+
+# The ticks of the learner's walk, one a question of the Basic Level: the digit keys pressed on
+# it, "-" for none. The list of mistakes they make fills one page and part of a second.
+LEXORIN_WALK_TICKS=(1 - 2 1 - 2 3 - 1 3 4 3 - - 2 3 5 4 4 - 1 1 4 - - 3 - - - -)
+
+# A learner's walk through the program on the display, as the program started by "$@" meets it:
+# Start, the Basic Level by keys and clicks to "Rezult", the results window, the review and a
+# round of practice, Save through the file dialog to $WALK_SAVE_AS (typed as the dialog wants
+# it), Print where $WALK_PRINT is set, the link, and Exit. Screenshots go to $WALK_SHOTS-*.png.
+# Fails, saying where, at the first step that does not answer.
+_learner_walk() {
+    local before test results review practice dialog q
+    before=$(_windows_now)
+    "$@" &
+    local program=$!
+    test=$(_new_window "$before" 90) || { echo "  the test window did not appear"; return 1; }
+    sleep 2
+    _shoot "$test" "$WALK_SHOTS-test-window-intro.png"
+    _click_in "$test" 133 340 # Start
+    for ((q = 0; q < 30; q++)); do
+        [ "${LEXORIN_WALK_TICKS[q]}" = - ] || _keys "${LEXORIN_WALK_TICKS[q]}"
+        [ $q -ne 12 ] || _shoot "$test" "$WALK_SHOTS-test-window-question.png"
+        _click_in "$test" 325 340 # Next >
+    done
+    before=$(_windows_now)
+    _click_in "$test" 325 340 # Rezult
+    results=$(_new_window "$before" 30) || { echo "  no results window after Rezult"; return 1; }
+    sleep 1
+    _shoot "$results" "$WALK_SHOTS-results-window.png"
+
+    before=$(_windows_now)
+    _click_in "$results" 208 321 # Review mistakes
+    review=$(_new_window "$before" 30) || { echo "  no review after Review mistakes"; return 1; }
+    sleep 1
+    _shoot "$review" "$WALK_SHOTS-review-window.png"
+    before=$(_windows_now)
+    _keys alt+t # Try these again
+    practice=$(_new_window "$before" 30) || { echo "  no practice after Alt+T"; return 1; }
+    sleep 1
+    _keys 1 Return # tick the first option of the first question, Check
+    _shoot "$practice" "$WALK_SHOTS-practice-window.png"
+    _keys Escape # the practice closes
+    _keys Escape # and the review
+    sleep 1
+    if xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx -e "$review" -e "$practice"; then
+        echo "  Esc did not close the practice and the review"
+        return 1
+    fi
+
+    before=$(_windows_now)
+    _click_in "$results" 245 284 # Save
+    dialog=$(_new_window "$before" 30) || { echo "  no file dialog after Save"; return 1; }
+    sleep 1
+    _shoot "$dialog" "$WALK_SHOTS-save-dialog.png"
+    xdotool key ctrl+a
+    xdotool type --delay 40 "$WALK_SAVE_AS"
+    _keys Return
+    sleep 1
+    if [ -n "${WALK_PRINT:-}" ]; then
+        _click_in "$results" 157 284 # Print
+        sleep 3
+    fi
+    _shoot "$results" "$WALK_SHOTS-results-after.png"
+    _click_in "$results" 333 284 # Close
+    _click_in "$test" 276 382    # the maker's name: the page beside the program
+    sleep 3
+    _click_in "$test" 421 340 # Exit
+    local i
+    for ((i = 0; i < 40; i++)); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.25
+    done
+    if kill -0 "$program" 2>/dev/null; then
+        echo "  the program was still running 10 seconds after Exit"
+        kill "$program" 2>/dev/null
+        return 1
+    fi
+    wait "$program" || { echo "  the program ended with status $? after Exit"; return 1; }
 }
 
 # The pages that tst_windowsprinting sent through Wine's default printer, as the tests' own PDF
@@ -83,6 +201,35 @@ _check_printed_pages() {
         }'
 }
 
+# The list of mistakes that the walk printed, against the list it saved ($1, in code page 1251):
+# two pages under the job's name "Test", the first 56 lines of the list on the first page and
+# the rest on the second, each page's text as the lines say it.
+_check_printed_list() {
+    local pdf=$LEXORIN_PDF_DIR/job.pdf i
+    for ((i = 0; i < 120; i++)); do
+        [ -s "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
+        sleep 0.5
+    done
+    [ -s "$pdf" ] || { echo "  the printed list did not reach the print server"; return 1; }
+    local pages title
+    pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+    title=$(pdfinfo "$pdf" | sed -n 's/^Title: *//p')
+    echo "  printed: $pages pages, titled \"$title\""
+    [ "$pages" = 2 ] && [ "$title" = Test ] || return 1
+    # Words only: the PDF keeps no blanks, and an empty line prints nothing.
+    local words='tr -s "[:space:]" "\n" | grep -v "^$"'
+    local page
+    for page in 1 2; do
+        local first=$(((page - 1) * 56 + 1)) last=$((page * 56))
+        if ! cmp -s <(iconv -f CP1251 -t UTF-8 "$1" | sed -n "${first},${last}p" | eval "$words") \
+            <(pdftotext -f "$page" -l "$page" "$pdf" - | eval "$words"); then
+            echo "  page $page does not hold lines $first to $last of the list"
+            return 1
+        fi
+    done
+    echo "  page 1 holds lines 1 to 56 of the list, page 2 the rest, word for word"
+}
+
 run_under_wine() {
     _wine_dir=$(mktemp -d /tmp/lexorin-wine.XXXXXX)
     # The print server's filters run as its own user, who must reach the spool inside.
@@ -92,7 +239,15 @@ run_under_wine() {
     export HOME=$_wine_dir/home WINEPREFIX=$_wine_dir/prefix WINEARCH=win64 WINEDEBUG=-all
     # No Mono, no Gecko (Wine would ask to download them) and no menu entries on the desktop.
     export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
-    mkdir -p "$HOME"
+    mkdir -p "$HOME" "$_wine_dir/bin"
+    # The desktop's opener, as Wine's browser stand-in and the Linux build call it: a stand-in
+    # that records what it is handed, so that no browser of the machine's opens.
+    cat >"$_wine_dir/bin/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s\n' "\$*" >>"$_wine_dir/opened"
+OPENER
+    chmod +x "$_wine_dir/bin/xdg-open"
+    export PATH=$_wine_dir/bin:$PATH
     _start_display "$_wine_dir"
     # Wine hands print jobs to the machine's print server through CUPS_SERVER: here the tests' own.
     source "$LEXORIN_ROOT/scripts/print-server.sh"
@@ -121,19 +276,24 @@ FONTS
         name=$(basename "$suite" .exe)
         # Qt Test's own output file: what it writes to standard output is lost under Wine when
         # that is a file.
-        if (cd "$BUILD/tests" &&
-            _wine "$suite" -o "$(_windows_path "$OUT/$name.log"),txt" >/dev/null 2>&1); then
+        # A time limit of its own for each, so that a message box that nobody can see, or
+        # anything else that waits for a person, fails the suite instead of holding the run.
+        if (cd "$BUILD/tests" && WINEPATH=$(_wine_dll_path) timeout -k 10 "$SUITE_LIMIT" \
+            wine "$suite" -o "$(_windows_path "$OUT/$name.log"),txt" >/dev/null 2>&1); then
             passed=$((passed + 1))
             echo "  $name: passed ($(grep -m1 '^Totals' "$OUT/$name.log"))"
         else
             failed=$((failed + 1))
-            echo "  $name: FAILED, see $OUT/$name.log"
+            echo "  $name: FAILED (status $?), see $OUT/$name.log"
+            # What a suite that ran out of time left behind goes with it.
+            wineserver -k >/dev/null 2>&1 || true
         fi
     done
     # Once more where Windows knows no printer: Wine asks a print server that is not there.
     wineserver -k >/dev/null 2>&1 || true
     if (cd "$BUILD/tests" && CUPS_SERVER=$_wine_dir/no-print-server.sock LEXORIN_PRINTER= \
-        LEXORIN_NO_PRINTER=1 _wine tst_windowsprinting.exe reportsThatNoPrinterIsInstalled \
+        LEXORIN_NO_PRINTER=1 WINEPATH=$(_wine_dll_path) timeout -k 10 "$SUITE_LIMIT" \
+        wine tst_windowsprinting.exe reportsThatNoPrinterIsInstalled \
         -o "$(_windows_path "$OUT/tst_windowsprinting-no-printer.log"),txt" >/dev/null 2>&1); then
         passed=$((passed + 1))
         echo "  tst_windowsprinting without a printer: passed"
@@ -151,44 +311,92 @@ FONTS
             echo "  the printed pages are not as they should be: $LEXORIN_PDF_DIR/job.pdf"
         fi
     fi
-    echo "Wine: $passed passed, $failed failed"
 
     say "Installing the setup program silently"
-    _wine "$SETUP" /S || fail "The setup program failed."
+    wine "$SETUP" /S || fail "The setup program failed."
     wineserver -w
     local installed=$WINEPREFIX/drive_c/Program\ Files/Lexorin
+    local menu_entry=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Lexorin.lnk
     local missing=0 file
     for file in lexorin.exe index.html uninstall.exe Qt6Core.dll Qt6Charts.dll \
-        Qt6PrintSupport.dll platforms/qwindows.dll; do
+        Qt6PrintSupport.dll platforms/qwindows.dll LICENSE.txt NOTICES.txt \
+        licenses/qtcharts/GPL-3.0-only.txt licenses/qtbase/LGPL-3.0-only.txt; do
         [ -f "$installed/$file" ] || { echo "  missing after setup: $file"; missing=1; }
     done
-    [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lexorin.lnk" ] ||
-        { echo "  missing after setup: the Start menu entry"; missing=1; }
+    [ -f "$menu_entry" ] || { echo "  missing after setup: the Start menu entry"; missing=1; }
     wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexorin' \
         /v UninstallString >/dev/null 2>&1 ||
         { echo "  missing after setup: the uninstaller's entry in Apps & features"; missing=1; }
-    [ $missing -eq 0 ] || failed=$((failed + 1))
+    [ $missing -eq 0 ] && passed=$((passed + 1)) || failed=$((failed + 1))
 
-    say "Starting the installed program"
-    (cd "$installed" && wine ./lexorin.exe >"$OUT/lexorin-wine.log" 2>&1 &)
-    local window
-    if window=$(_window "Lexorin \\(Quillmere\\)" 60); then
-        sleep 2
-        import -window root "$OUT/wine-test-window.png"
-        echo "  screenshot of the test window: $OUT/wine-test-window.png"
+    say "A learner's walk through the installed program"
+    local shots=$OUT/screenshots
+    rm -rf "$shots" && mkdir -p "$shots"
+    rm -f "${LEXORIN_PDF_DIR:-/nonexistent}/job.pdf" "$_wine_dir/opened"
+    unset WINEPATH
+    # Started by its Start menu entry, as a learner starts it; `start /wait` waits for the program
+    # and passes on its exit status.
+    if WALK_SHOTS=$shots/wine WALK_SAVE_AS="$(_windows_path "$_wine_dir/wine-list.txt")" \
+        WALK_PRINT=1 _learner_walk wine start /wait "$(_windows_path "$menu_entry")"; then
+        passed=$((passed + 1))
+        echo "  walked: Start, the Basic Level, Rezult, the review, a practice, Save, Print, the link, Exit"
     else
-        echo "  the test window did not appear within 60 seconds; see $OUT/lexorin-wine.log"
         failed=$((failed + 1))
+        echo "  the walk failed; the screenshots so far are in $shots"
     fi
     wineserver -k >/dev/null 2>&1 || true
 
-    say "Uninstalling silently"
-    _wine "$installed/uninstall.exe" /S "_?=$(_windows_path "$installed")" || failed=$((failed + 1))
-    wineserver -w
-    if [ -e "$installed/lexorin.exe" ]; then
-        echo "  the program is still there after the uninstaller ran"
+    # The same walk through the Linux build, whose saved list is what the Windows one must be.
+    say "The same walk through the Linux build"
+    if WALK_SHOTS=$shots/linux WALK_SAVE_AS="$_wine_dir/linux-list.txt" \
+        _learner_walk "$LEXORIN_BUILD/app/lexorin" && [ -s "$_wine_dir/linux-list.txt" ]; then
+        if cmp "$_wine_dir/linux-list.txt" "$_wine_dir/wine-list.txt"; then
+            passed=$((passed + 1))
+            echo "  saved: the same $(wc -c <"$_wine_dir/wine-list.txt") bytes as the Linux build's"
+        else
+            failed=$((failed + 1))
+            echo "  the list saved under Wine differs from the Linux build's (or is missing)"
+        fi
+    else
         failed=$((failed + 1))
+        echo "  the walk through the Linux build failed"
     fi
 
+    if [ -n "${LEXORIN_PDF_DIR:-}" ]; then
+        if _check_printed_list "$_wine_dir/linux-list.txt"; then
+            passed=$((passed + 1))
+        else
+            failed=$((failed + 1))
+            echo "  the printed list is not as it should be: $LEXORIN_PDF_DIR/job.pdf"
+        fi
+    fi
+
+    # The link hands the page to the desktop: under Wine, Wine's browser stand-in passes it to
+    # the Linux desktop's opener, which here is the recording stand-in.
+    if grep -q 'Program Files/Lexorin/index.html' "$_wine_dir/opened" 2>/dev/null; then
+        passed=$((passed + 1))
+        echo "  the link handed over: $(head -n 1 "$_wine_dir/opened")"
+    else
+        failed=$((failed + 1))
+        echo "  the link did not hand the installed page to the opener; it got: $(cat "$_wine_dir/opened" 2>/dev/null)"
+    fi
+
+    say "Uninstalling silently"
+    wine "$installed/uninstall.exe" /S "_?=$(_windows_path "$installed")" || failed=$((failed + 1))
+    wineserver -w
+    # The uninstaller was run in place (_?=), so it cannot remove itself: Windows' own run of
+    # it copies it away first. Everything else must be gone.
+    local left
+    left=$(cd "$installed" 2>/dev/null && find . -mindepth 1 ! -name uninstall.exe | head -n 5)
+    if [ -n "$left" ] || [ -e "$menu_entry" ] ||
+        wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexorin' \
+            >/dev/null 2>&1; then
+        failed=$((failed + 1))
+        echo "  left after the uninstaller: ${left:-} $([ -e "$menu_entry" ] && echo 'the Start menu entry')"
+    else
+        passed=$((passed + 1))
+        echo "  uninstalled: nothing left in Program Files, the Start menu or Apps & features"
+    fi
+    echo "Wine: $passed passed, $failed failed"
     [ $failed -eq 0 ] || fail "$failed checks under Wine failed."
 }

@@ -94,8 +94,8 @@ private:
         QTest::mouseClick(windows.form->BitBtn1, Qt::LeftButton);
     }
 
-    // What the learner reads at the head of the review after the next "Rezult", what a screen
-    // reader is told as it opens, and what it hears on the head itself.
+    // What the learner reads at the head of the review after the next "Rezult", the name a screen
+    // reader gives the window as it opens, and what it hears on the head itself.
     struct Head
     {
         bool shown = false;
@@ -116,10 +116,7 @@ private:
             head.lines = w->grammarLevel->shownLines();
             head.heard = w->grammarLevel->accessibleName() + QLatin1Char('\n') +
                          w->grammarLevel->accessibleDescription();
-            // Told as the window opens, before the first card: its name and its description.
-            QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
-            head.told = window->text(QAccessible::Name) + QStringLiteral(". ") +
-                        window->text(QAccessible::Description);
+            head.told = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
             if (QWidget *focus = QApplication::focusWidget())
                 QTest::keyClick(focus, Qt::Key_Backtab);
             head.reachedBack = QApplication::focusWidget() == w->grammarLevel;
