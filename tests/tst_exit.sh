@@ -23,6 +23,12 @@ done
     exit 77
 }
 
+# The display may still be starting when the script does.
+for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/lexorin-exit.XXXXXX") || exit 1
 running=
 cleanup() {
@@ -85,29 +91,52 @@ fail() {
     failures=$((failures + 1))
 }
 
+# start_program PATH [VAR=VALUE...]: the program, started afresh in the background ($running).
+start_program() {
+    local path=$1
+    shift
+    rm -rf "$work/tmp" "$work/home" "$work/browsers" "$work/stderr"
+    mkdir -p "$work/tmp" && mkdir -m 700 "$work/home"
+    # Nothing of the machine's desktop reaches the program: no session bus, no settings, no
+    # desktop files or mail capabilities through which an opener would find a real browser.
+    env -i PATH="$path" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" HOME="$work/home" \
+        TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/home" XDG_DATA_DIRS="$work/empty" \
+        XDG_CONFIG_DIRS="$work/empty" MAILCAPS="$work/empty/mailcap" \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" QT_QPA_PLATFORM=xcb "$@" "$program" \
+        2>"$work/stderr" &
+    running=$!
+}
+
 # walk NAME HOW PATH [VAR=VALUE...]: starts the program with PATH and the variables, clicks the
 # link, waits for the browser, ends the program by HOW (exit or close) and checks the end.
 walk() {
     walk=$1
     local how=$2 path=$3
     shift 3
-    rm -rf "$work/tmp" "$work/home" "$work/browsers" "$work/stderr"
-    mkdir -p "$work/tmp" && mkdir -m 700 "$work/home"
-    # Nothing of the machine's desktop reaches the program: no session bus, no settings, no
-    # desktop files or mail capabilities through which an opener would find a real browser.
-    env -i PATH="$path" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" HOME="$work/home" \
-        TMPDIR="$work/tmp" \
-        XDG_RUNTIME_DIR="$work/home" XDG_DATA_DIRS="$work/empty" XDG_CONFIG_DIRS="$work/empty" \
-        MAILCAPS="$work/empty/mailcap" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
-        QT_QPA_PLATFORM=xcb "$@" "$program" 2>"$work/stderr" &
-    running=$!
-    local window=
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --pid "$running" --name Lexorin 2>/dev/null | head -n 1)
+    local window= waited tries=0
+    # Seldom, on a busy machine, the program cannot connect to a display that answers others; it
+    # then says "no display" and is started again.
+    while [ -z "$window" ] && [ "$tries" -lt 3 ]; do
+        tries=$((tries + 1))
+        start_program "$path" "$@"
+        # A busy machine can take many seconds to start the program.
+        waited=0
+        while [ -z "$window" ] && [ "$waited" -lt 600 ] && kill -0 "$running" 2>/dev/null; do
+            sleep 0.1
+            waited=$((waited + 1))
+            window=$(xdotool search --onlyvisible --pid "$running" --name Lexorin 2>/dev/null |
+                head -n 1)
+        done
         [ -n "$window" ] && break
-        sleep 0.1
+        kill "$running" 2>/dev/null
+        wait "$running" 2>/dev/null
+        running=
+        grep -q "no display" "$work/stderr" || break
     done
-    [ -n "$window" ] || { fail "the test window did not appear"; return; }
+    if [ -z "$window" ]; then
+        fail "the test window did not appear; the program said: $(cat "$work/stderr")"
+        return
+    fi
     sleep 0.3
     # The link, at the foot of the window.
     xdotool mousemove --window "$window" 180 382 click 1

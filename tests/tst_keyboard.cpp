@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -20,10 +21,16 @@ class TestKeyboard : public QObject
 {
     Q_OBJECT
 
+public slots:
+    // Windows has no xdg-open: there the link goes through the desktop's services, for which this
+    // stands in.
+    void openPage(const QUrl &url) { openedThroughServices << url.fileName(); }
+
 private:
     TestWindows windows;
     // Stands in for the desktop's opener, whatever this machine has: what the link asked to open.
     StandInOpener opener;
+    QStringList openedThroughServices;
 
     QWidget *named(const QString &name) const
     {
@@ -59,7 +66,11 @@ private:
             if (option.box)
                 ticks += option.ticked ? QLatin1Char('x') : QLatin1Char('-');
         }
+#ifdef Q_OS_WIN
+        const QStringList opened = openedThroughServices;
+#else
         const QStringList opened = opener.openedNames();
+#endif
         return QStringLiteral("level %1, %2 %3, focus %4%5")
             .arg(seen.level)
             .arg(shown, ticks, seen.focus,
@@ -69,19 +80,34 @@ private:
 private slots:
     void initTestCase()
     {
+#ifdef Q_OS_WIN
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openPage");
+#else
         QVERIFY(opener.isValid());
         opener.use();
+#endif
+    }
+
+    void cleanupTestCase()
+    {
+#ifdef Q_OS_WIN
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+#endif
     }
 
     void init()
     {
         opener.forget();
+        openedThroughServices.clear();
         QVERIFY(windows.open());
         QApplication::setActiveWindow(windows.form);
         QVERIFY(QTest::qWaitForWindowActive(windows.form));
     }
 
-    void cleanup() { windows.close(); }
+    void cleanup()
+    {
+        windows.close();
+    }
 
     void testWindowKeys_data()
     {
