@@ -71,7 +71,7 @@ TForm2::TForm2(QWidget *parent)
     connect(&jobCheck, &QTimer::timeout, this, [this] { runHandler([this] { pollJobCheck(); }); });
 }
 
-void TForm2::showStatus(QAbstractButton *button, const QString &text)
+void TForm2::showStatus(QAbstractButton *button, const QString &text, bool spoken)
 {
     StatusLine->setText(text);
     StatusLine->setToolTip(text);
@@ -83,7 +83,7 @@ void TForm2::showStatus(QAbstractButton *button, const QString &text)
     button->setAccessibleDescription(
         text.isEmpty() ? designed
                        : (designed.isEmpty() ? text : designed + QLatin1Char(' ') + text));
-    if (!text.isEmpty())
+    if (spoken && !text.isEmpty())
         announce(text);
 }
 
@@ -107,10 +107,13 @@ void TForm2::pollJobCheck()
     }
     const QString problem = jobAnswer.get();
     jobAnswer = {};
+    jobFollowUp = {};
     if (problem.isEmpty())
         return;
-    showStatus(BitBtn2, problem);
-    throw PlatformError(problem);
+    // Said once, by the error box; the status line keeps it for the rest of the showing.
+    const QString text = tr("Printing the list of mistakes of %1: %2").arg(shownLevel, problem);
+    showStatus(BitBtn2, text, false);
+    throw PlatformError(text);
 }
 
 void TForm2::setLevelReview(LevelReview levelReviewed)
@@ -135,6 +138,7 @@ void TForm2::ReviewMistakesButtonClick(QObject *)
 void TForm2::ActivateMy(int all, int correct, QString levelName, const QStringList &list)
 {
     ReportLines = &list;
+    shownLevel = levelName;
     Chart1->clearTitle();
     Chart1->addTitleLine(levelName);
     Series1->addPoint(10, all, QStringLiteral("All"), Green);
@@ -163,7 +167,11 @@ void TForm2::FormClose(QObject *)
     // Each showing is handed the review of the level it shows, or none.
     levelReview.reset();
     ReviewMistakesButton->setEnabled(false);
-    // A status belongs to the showing it happened in.
+    // A status belongs to the showing it happened in, and so does the question of what became
+    // of a job printed in it.
+    jobCheck.stop();
+    jobFollowUp = {};
+    jobAnswer = {};
     showStatus(BitBtn2, QString());
     showStatus(BitBtn3, QString());
 }

@@ -85,8 +85,9 @@ protected:
     virtual std::unique_ptr<PrintJob> openPrintJob();
 
 private:
-    // Puts `text` in the status line and in the description of `button`, which did what it says.
-    void showStatus(QAbstractButton *button, const QString &text);
+    // Puts `text` in the status line and in the description of `button`, which did what it says;
+    // `spoken` tells a screen reader of it as it happens, unless a message box says it anyway.
+    void showStatus(QAbstractButton *button, const QString &text, bool spoken = true);
     // Asks once, shortly after the hand-over and without holding up the window, what became of
     // the job, and reports it when the server stopped it.
     void checkJobLater(PrintJob::FollowUp followUp);
@@ -95,6 +96,8 @@ private:
     QString designedDescription[2];
     QTimer jobCheck;
     PrintJob::FollowUp jobFollowUp;
+    // The level of this showing, named when a job printed in it runs into a problem.
+    QString shownLevel;
     std::shared_future<QString> jobAnswer;
 
     // The name confirmed at the last save, offered again at the next one.

@@ -29,6 +29,7 @@ protected:
     bool startPainting(std::unique_ptr<QPagedPaintDevice> pages);
     // Ends the last page; false when the device could not finish it.
     bool finishPainting() { return painter.end(); }
+    bool painting() const { return painter.isActive(); }
     QPagedPaintDevice *pages() const { return device.get(); }
 
     const int dotsPerInch;
@@ -39,4 +40,7 @@ private:
     // Declared before the painter, so that an unfinished job is ended while its device lives.
     std::unique_ptr<QPagedPaintDevice> device;
     QPainter painter;
+    // The page's printable area in dots, and how much the rows are shrunk to fit it.
+    QSize printable;
+    double scale = 1.0;
 };

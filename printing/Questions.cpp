@@ -7,6 +7,7 @@
 #include "printing/DefaultPrinter.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -67,6 +68,20 @@ Running &running()
     static Running all;
     return all;
 }
+
+// What the deadline watches wait on: their deadline, their release, or the program's end.
+struct Watches
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::atomic<bool> ending{false};
+};
+
+Watches &watches()
+{
+    static Watches all;
+    return all;
+}
 } // namespace
 
 void Questions::start(std::function<void()> work)
@@ -76,7 +91,45 @@ void Questions::start(std::function<void()> work)
 
 void Questions::finish()
 {
+    {
+        const std::lock_guard<std::mutex> lock(watches().mutex);
+        watches().ending = true;
+    }
+    watches().changed.notify_all();
     running().finish();
+    // Questions asked from now on are asked as usual: the suites go on after this.
+    watches().ending = false;
+}
+
+bool Questions::givingUp()
+{
+    return watches().ending;
+}
+
+Questions::DeadlineWatch::DeadlineWatch(const QDeadlineTimer &deadline,
+                                        std::function<void()> giveUp)
+{
+    const auto until = deadline.deadline<std::chrono::steady_clock>();
+    watcher = std::thread([this, until, giveUp = std::move(giveUp)] {
+        std::unique_lock<std::mutex> lock(watches().mutex);
+        watches().changed.wait_until(lock, until, [this] { return released || watches().ending; });
+        // Again and again until released: what is given up on may start anew meanwhile.
+        while (!released) {
+            giveUp();
+            watches().changed.wait_for(lock, std::chrono::milliseconds(20),
+                                       [this] { return released; });
+        }
+    });
+}
+
+Questions::DeadlineWatch::~DeadlineWatch()
+{
+    {
+        const std::lock_guard<std::mutex> lock(watches().mutex);
+        released = true;
+    }
+    watches().changed.notify_all();
+    watcher.join();
 }
 
 void DefaultPrinter::finish()

@@ -17,6 +17,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <thread>
 
 // Questions to a print system that may take long to answer, or never answer, on every platform:
 // each runs on a thread of its own, which owns all that the question uses, so that a question
@@ -25,8 +26,28 @@ namespace Questions {
 // Starts `work` on a thread of its own, kept so that the program can wait for it before it ends.
 void start(std::function<void()> work);
 
-// Waits until no question is running any more; DefaultPrinter::finish calls it.
+// Makes every question still running give up at once, then waits until none is running any
+// more; DefaultPrinter::finish calls it.
 void finish();
+
+// Whether the questions are being given up on because the program ends.
+bool givingUp();
+
+// Calls `giveUp` on a thread of its own once `deadline` has passed, or at once when the program
+// begins to end, and every 20 ms after that, until the watch is destroyed. Destroying it waits
+// for a call under way.
+class DeadlineWatch
+{
+public:
+    DeadlineWatch(const QDeadlineTimer &deadline, std::function<void()> giveUp);
+    ~DeadlineWatch();
+    DeadlineWatch(const DeadlineWatch &) = delete;
+    DeadlineWatch &operator=(const DeadlineWatch &) = delete;
+
+private:
+    bool released = false;
+    std::thread watcher;
+};
 
 // Runs `question` on a thread of its own and returns its answer to come.
 template <typename Question> auto ask(Question question) -> std::future<decltype(question())>
@@ -68,6 +89,14 @@ auto withDeadline(const QDeadlineTimer &deadline, Question question, const QStri
     }
     if (!ready())
         throw PlatformError(lateMessage);
-    return answer.get();
+    try {
+        return answer.get();
+    } catch (const PlatformError &) {
+        // A question cut off at its deadline fails with whatever was made of the cut; the
+        // deadline is the reason.
+        if (deadline.hasExpired())
+            throw PlatformError(lateMessage);
+        throw;
+    }
 }
 } // namespace Questions

@@ -50,6 +50,7 @@ struct Word
     double xMin;
     double yMin;
     double yMax;
+    double xMax;
 };
 
 QString run(const QString &program, const QStringList &arguments)
@@ -77,13 +78,13 @@ QList<QList<Word>> pdfWords(const QString &pdf)
     QList<QList<Word>> pages;
     const QRegularExpression tag(
         QStringLiteral("<page [^>]*>|<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
-                       "xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+                       "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     for (const QRegularExpressionMatch &m : tag.globalMatch(html)) {
         if (m.captured(0).startsWith(QLatin1String("<page"))) {
             pages.append(QList<Word>());
         } else if (!pages.isEmpty()) {
-            pages.last().append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                                 m.captured(3).toDouble()});
+            pages.last().append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                 m.captured(4).toDouble(), m.captured(3).toDouble()});
         }
     }
     return pages;
@@ -238,6 +239,65 @@ private:
     QObject *context = nullptr;
     quint16 port = 0;
     std::atomic<int> asked{0};
+};
+
+// A print server that answers every question with "200 OK" and a long body, the first megabyte
+// at once and then one byte every 50 ms, for as long as anybody listens. It runs on a thread of its
+// own and closes every connection when it ends.
+class TricklingServer
+{
+public:
+    TricklingServer()
+    {
+        context = new QObject;
+        context->moveToThread(&thread);
+        thread.start();
+        QMetaObject::invokeMethod(
+            context, [this] { listen(); }, Qt::BlockingQueuedConnection);
+    }
+    ~TricklingServer()
+    {
+        QMetaObject::invokeMethod(
+            context, [this] { qDeleteAll(context->children()); }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+        delete context;
+    }
+    TricklingServer(const TricklingServer &) = delete;
+    TricklingServer &operator=(const TricklingServer &) = delete;
+
+    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
+
+private:
+    void listen()
+    {
+        auto *server = new QTcpServer(context);
+        if (!server->listen(QHostAddress::LocalHost, 0))
+            return;
+        port = server->serverPort();
+        QObject::connect(server, &QTcpServer::newConnection, server, [=] {
+            while (QTcpSocket *client = server->nextPendingConnection()) {
+                client->setParent(context);
+                QObject::connect(client, &QTcpSocket::readyRead, client, [client] {
+                    client->readAll();
+                    if (client->property("answering").toBool())
+                        return;
+                    client->setProperty("answering", true);
+                    client->write("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
+                                  "Content-Length: 100000000\r\n\r\n");
+                    client->write(QByteArray(1 << 20, '\0'));
+                    auto *trickle = new QTimer(client);
+                    QObject::connect(trickle, &QTimer::timeout, client,
+                                     [client] { client->write(QByteArray(1, '\0')); });
+                    trickle->start(50);
+                });
+            }
+        });
+    }
+
+    QThread thread;
+    QObject *context = nullptr;
+    quint16 port = 0;
 };
 
 } // namespace
@@ -491,7 +551,8 @@ private slots:
             << QStringList{name, QStringLiteral("not accepting jobs"),
                            QStringLiteral("Out of paper until Monday")};
         QTest::newRow("printer disabled")
-            << Fault::Disabled << QStringList{name, QStringLiteral("stopped")};
+            << Fault::Disabled
+            << QStringList{name, QStringLiteral("stopped"), QStringLiteral("Paused for a jam")};
     }
 
     void faultIsReported()
@@ -525,7 +586,8 @@ private slots:
                 {QStringLiteral("-r"), QStringLiteral("Out of paper until Monday"), printer}));
             break;
         case Fault::Disabled:
-            QVERIFY(admin(QStringLiteral("cupsdisable"), {printer}));
+            QVERIFY(admin(QStringLiteral("cupsdisable"),
+                          {QStringLiteral("-r"), QStringLiteral("Paused for a jam"), printer}));
             break;
         }
 
@@ -679,6 +741,178 @@ private slots:
         QVERIFY2(messages.first().contains(QStringLiteral("no longer exists")),
                  qPrintable(messages.first()));
         QCOMPARE(reported, messages.first());
+    }
+
+    // The job's late problem belongs to the showing that printed it: closed before the answer,
+    // the window says nothing more, and the next showing starts with an empty status line.
+    void jobProblemEndsWithItsShowing()
+    {
+        const QString missing = QStringLiteral("ipp://%1/printers/NoSuchPrinter")
+                                    .arg(QString::fromLatin1(QUrl::toPercentEncoding(socket)));
+        QVERIFY(admin(QStringLiteral("lpadmin"),
+                      {QStringLiteral("-p"), printer, QStringLiteral("-v"), missing}));
+
+        TForm2 window;
+        QString sent;
+        onNextModal([&](QWidget *) {
+            QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
+            sent = window.StatusLine->text();
+            QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
+        });
+        const QStringList messages = messageBoxesDuring([&] {
+            window.ActivateMy(30, 27, QStringLiteral("Basic Level"), numberedLines(3));
+            // Past the time the job is asked about and answered.
+            QTest::qWait(5000);
+        });
+        QString nextStatus = QStringLiteral("not shown");
+        onNextModal([&](QWidget *) {
+            nextStatus = window.StatusLine->text();
+            QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
+        });
+        window.ActivateMy(30, 20, QStringLiteral("Pre-Intermediate Level"), numberedLines(2));
+
+        QCOMPARE(sent, QStringLiteral("Sent 1 page to LexorinTestPDF."));
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(nextStatus, QString());
+    }
+
+    // On paper smaller than the page was laid out for, every row is still printed, 56 to a page,
+    // inside the paper's printable area, and a row wider than that area keeps all its words.
+    void everyRowOnSmallPaper_data()
+    {
+        QTest::addColumn<QString>("pageSize");
+        QTest::newRow("A5") << QStringLiteral("A5");
+        QTest::newRow("A6") << QStringLiteral("A6");
+    }
+
+    void everyRowOnSmallPaper()
+    {
+        QFETCH(QString, pageSize);
+        QVERIFY(
+            admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), printer, QStringLiteral("-o"),
+                                              QStringLiteral("PageSize=") + pageSize}));
+        QStringList lines = numberedLines(112);
+        QStringList words;
+        for (int i = 1; i <= 24; ++i)
+            words << QStringLiteral("word%1").arg(i);
+        lines[5] = words.join(QLatin1Char(' '));
+        const QString pdf = printToPdf(lines);
+        QVERIFY(!pdf.isEmpty());
+
+        // "Page size:      419.528 x 595.276 pts (A5)"
+        const QStringList size = pdfInfo(pdf, QStringLiteral("Page size")).split(QLatin1Char(' '));
+        QVERIFY(size.size() >= 3);
+        const double width = size[0].toDouble();
+        const double height = size[2].toDouble();
+        const QList<QList<Word>> pages = pdfWords(pdf);
+        QCOMPARE(pages.size(), 2);
+        QStringList printed;
+        for (const QList<Word> &page : pages) {
+            const QList<QList<Word>> rows = linesOf(page);
+            QCOMPARE(rows.size(), 56);
+            for (const QList<Word> &row : rows) {
+                printed << textsOf(row).join(QLatin1Char(' '));
+                for (const Word &word : row) {
+                    QVERIFY2(word.xMin >= 0 && word.xMax <= width && word.yMin >= 0 &&
+                                 word.yMax <= height,
+                             qPrintable(word.text));
+                }
+            }
+        }
+        QCOMPARE(printed, lines);
+    }
+
+    // A print job whose file the temporary folder could not take whole is never sent, and the
+    // message says that the folder had no space.
+    void fullTemporaryFolderSendsNothing()
+    {
+        QTemporaryDir mountPoint;
+        QVERIFY(mountPoint.isValid());
+        QProcess mount;
+        mount.start(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                     QStringLiteral("size=8k"), QStringLiteral("lexorin-test"), mountPoint.path()});
+        if (!mount.waitForFinished(30000) || mount.exitCode() != 0) {
+            QSKIP(qPrintable(
+                QStringLiteral("An 8 KB file system could not be mounted here (%1), "
+                               "so a full temporary folder was not tested.")
+                    .arg(QString::fromLocal8Bit(mount.readAllStandardError()).trimmed())));
+        }
+        auto unmount =
+            qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint.path()}); });
+        const QByteArray oldTemporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", mountPoint.path().toLocal8Bit());
+        auto restore = qScopeGuard([&] { qputenv("TMPDIR", oldTemporary); });
+
+        const QStringList messages = pressPrint(numberedLines(112));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QStringLiteral("No space left on device")),
+                 qPrintable(messages.first()));
+        QVERIFY2(messages.first().contains(mountPoint.path()), qPrintable(messages.first()));
+        QCOMPARE(jobsOf(printer, CUPS_WHICHJOBS_ALL).size(), 0);
+        QCOMPARE(QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // A signal that ends the program while its print job waits on the server removes the job's
+    // file before the program ends as the signal would have it.
+    void endingSignalRemovesTheJobsFile()
+    {
+        // Answers the questions before the hand-over, then never answers again.
+        BrokenProxy proxy(socket, 3);
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        QProcess printing;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), proxy.address());
+        env.insert(QStringLiteral("TMPDIR"), temporary.path());
+        printing.setProcessEnvironment(env);
+        printing.start(QStringLiteral(LEXORIN_PRINT_REPORT));
+        QVERIFY(printing.waitForStarted());
+        // The job's file is there once the job has begun; the hand-over then waits.
+        QDir folder(temporary.path());
+        const QStringList jobFiles{QStringLiteral("lexorin-print-*.pdf")};
+        QElapsedTimer waited;
+        waited.start();
+        while (folder.entryList(jobFiles, QDir::Files).isEmpty() && waited.elapsed() < 20000 &&
+               printing.state() == QProcess::Running)
+            QThread::msleep(5);
+        QCOMPARE(folder.entryList(jobFiles, QDir::Files).size(), 1);
+        QCOMPARE(::kill(pid_t(printing.processId()), SIGTERM), 0);
+        QVERIFY(printing.waitForFinished(10000));
+
+        QCOMPARE(printing.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(folder.entryList(jobFiles, QDir::Files), QStringList());
+    }
+
+    // A server that keeps sending a byte now and then is given up on at the deadline like one
+    // that sends nothing, and the question asked of it ends with it: it cannot hold the
+    // program's end.
+    void tricklingServerIsGivenUpOn()
+    {
+        TricklingServer trickler;
+        qputenv("CUPS_SERVER", trickler.address().toLocal8Bit());
+        cupsSetServer(trickler.address().toUtf8().constData());
+        qint64 longestGap = 0;
+        const QStringList messages = pressPrintWatched(&longestGap);
+        qputenv("CUPS_SERVER", socket.toLocal8Bit());
+        cupsSetServer(socket.toUtf8().constData());
+
+        QVERIFY2(longestGap < 2000, qPrintable(QString::number(longestGap)));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QStringLiteral("did not respond within 1.5 seconds")),
+                 qPrintable(messages.first()));
+        // Should it not end, the server's own end at the close of this test lets it end.
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        std::thread([finished] {
+            DefaultPrinter::finish();
+            *finished = true;
+        }).detach();
+        QElapsedTimer waited;
+        waited.start();
+        while (!*finished && waited.elapsed() < 3000)
+            QThread::msleep(10);
+        QVERIFY2(*finished, "a question to a trickling server held the program's end");
     }
 };
 

@@ -10,8 +10,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QTemporaryFile>
+
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+
+#include <unistd.h>
 
 namespace {
 QString tr(const char *text)
@@ -19,6 +27,92 @@ QString tr(const char *text)
     return QCoreApplication::translate("PrintJob", text);
 }
 
+// While a job's file exists, SIGTERM and SIGINT remove it before they end the program as they
+// would have: the file may wait seconds on a print server that does not answer, and nothing else
+// would remove it. Only a signal that would end the program is taken; one that the program
+// ignores or handles itself, such as during a save, is left as it is.
+class FilesRemovedOnSignal
+{
+public:
+    // The slot that `path` is kept in, or -1 when every slot is taken.
+    int add(const QString &path)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const QByteArray name = QFile::encodeName(path);
+        for (int slot = 0; slot < Slots; ++slot) {
+            if (used[slot] || name.size() >= PATH_MAX)
+                continue;
+            std::memcpy(paths[slot], name.constData(), size_t(name.size()) + 1);
+            used[slot] = true;
+            if (++count == 1)
+                install();
+            return slot;
+        }
+        return -1;
+    }
+
+    void remove(int slot)
+    {
+        if (slot < 0)
+            return;
+        const std::lock_guard<std::mutex> lock(mutex);
+        used[slot] = false;
+        if (--count == 0)
+            restore();
+    }
+
+private:
+    static void removeAll(int signal)
+    {
+        for (int slot = 0; slot < Slots; ++slot) {
+            if (used[slot])
+                ::unlink(paths[slot]);
+        }
+        struct sigaction standard = {};
+        standard.sa_handler = SIG_DFL;
+        sigemptyset(&standard.sa_mask);
+        ::sigaction(signal, &standard, nullptr);
+        ::raise(signal);
+    }
+
+    void install()
+    {
+        for (int i = 0; i < SignalCount; ++i) {
+            struct sigaction removing = {};
+            removing.sa_handler = removeAll;
+            sigemptyset(&removing.sa_mask);
+            installed[i] = ::sigaction(Signals[i], nullptr, &previous[i]) == 0 &&
+                           previous[i].sa_handler == SIG_DFL &&
+                           ::sigaction(Signals[i], &removing, nullptr) == 0;
+        }
+    }
+
+    void restore()
+    {
+        for (int i = 0; i < SignalCount; ++i) {
+            if (installed[i])
+                ::sigaction(Signals[i], &previous[i], nullptr);
+            installed[i] = false;
+        }
+    }
+
+    static constexpr int Slots = 8;
+    static constexpr int SignalCount = 2;
+    static constexpr int Signals[SignalCount] = {SIGTERM, SIGINT};
+    // Read by the signal handler, so plain memory that is never freed.
+    static inline char paths[Slots][PATH_MAX] = {};
+    static inline volatile std::sig_atomic_t used[Slots] = {};
+    std::mutex mutex;
+    int count = 0;
+    struct sigaction previous[SignalCount] = {};
+    bool installed[SignalCount] = {};
+};
+
+FilesRemovedOnSignal &filesRemovedOnSignal()
+{
+    static FilesRemovedOnSignal files;
+    return files;
+}
 } // namespace
 
 std::unique_ptr<PrintJob> DefaultPrinter::openJob(int dotsPerInch, int lineHeight)
@@ -29,6 +123,13 @@ std::unique_ptr<PrintJob> DefaultPrinter::openJob(int dotsPerInch, int lineHeigh
 CupsPrintJob::CupsPrintJob(int dotsPerInch, int lineHeight)
     : PaintedPrintJob(dotsPerInch, lineHeight)
 {}
+
+CupsPrintJob::~CupsPrintJob()
+{
+    // A job given up part way ends its pages while the memory they go to is still there.
+    if (painting())
+        finishPainting();
+}
 
 void CupsPrintJob::begin()
 {
@@ -46,8 +147,10 @@ void CupsPrintJob::begin()
     // Removed when the last of its users lets go of it: the job, or a hand-over that is still
     // running after the job gave up waiting for it.
     temporary.setAutoRemove(false);
-    file = SharedFile(new QString(temporary.fileName()), [](const QString *name) {
+    const int slot = filesRemovedOnSignal().add(temporary.fileName());
+    file = SharedFile(new QString(temporary.fileName()), [slot](const QString *name) {
         QFile::remove(*name);
+        filesRemovedOnSignal().remove(slot);
         delete name;
     });
     temporary.close();
@@ -55,7 +158,10 @@ void CupsPrintJob::begin()
     // The page is the printer's own, margins included, so the rows land where they would if the
     // printer drew them itself. The pages are written by a PDF writer, not by a QPrinter, which
     // would ask the print server again, on this thread, for its default printer.
-    auto pdf = std::make_unique<QPdfWriter>(*file);
+    // The pages are made in memory and written to the file at the end: a PDF writer says nothing
+    // of a disk that took only part of them.
+    pdfBytes.open(QIODevice::WriteOnly);
+    auto pdf = std::make_unique<QPdfWriter>(&pdfBytes);
     pdf->setPageLayout(ready.layout);
     pdf->setResolution(dotsPerInch);
     pdf->setTitle(documentName);
@@ -77,6 +183,27 @@ void CupsPrintJob::end()
         throw PlatformError(
             tr("The printer \"%1\" could not finish the print job.").arg(ready.name));
     }
+    // A cut file is never sent: a printer that does not look into it would print garbage.
+    QFile out(*file);
+    const QByteArray &bytes = pdfBytes.data();
+    qint64 written = 0;
+    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // A write that the disk takes only in part is followed by one that says why it stopped.
+        for (qint64 last = 0; written < bytes.size(); written += last) {
+            last = out.write(bytes.constData() + written, bytes.size() - written);
+            if (last <= 0)
+                break;
+        }
+    }
+    if (written < bytes.size() || !out.flush()) {
+        const QString folder = QDir::toNativeSeparators(QFileInfo(*file).absolutePath());
+        throw PlatformError(tr("The pages could not be written whole to the folder %1 (%2), so "
+                               "nothing was sent to the printer.")
+                                .arg(folder, out.errorString()));
+    }
+    out.close();
+    pdfBytes.close();
+    pdfBytes.setData(QByteArray());
     submitted = service->submitPdf(ready.name, file, documentName, ready.media);
 }
 

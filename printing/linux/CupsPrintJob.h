@@ -7,6 +7,7 @@
 #include "printing/PaintedPrintJob.h"
 #include "printing/linux/PrintService.h"
 
+#include <QBuffer>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,7 @@ class CupsPrintJob : public PaintedPrintJob
 {
 public:
     CupsPrintJob(int dotsPerInch, int lineHeight);
+    ~CupsPrintJob() override;
 
     void begin() override;
     void newPage() override;
@@ -30,6 +32,8 @@ private:
     std::optional<PrintService> service;
     ReadyPrinter ready;
     SharedFile file;
+    // The pages as they are made, written to `file` whole at the end.
+    QBuffer pdfBytes;
     // The server's id of the job once end() has handed it over, 0 before.
     int submitted = 0;
 };

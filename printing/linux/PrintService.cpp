@@ -12,10 +12,15 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QPageSize>
+#include <QRegularExpression>
 #include <QSizeF>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 QString tr(const char *text)
@@ -32,7 +37,7 @@ QString seconds(int ms)
 // given up on does not keep its thread for long.
 int keepWaiting(http_t *, void *data)
 {
-    return static_cast<QDeadlineTimer *>(data)->hasExpired() ? 0 : 1;
+    return static_cast<QDeadlineTimer *>(data)->hasExpired() || Questions::givingUp() ? 0 : 1;
 }
 
 // The server as the user would name it: its socket, or its host with the port, which matters as
@@ -71,8 +76,22 @@ public:
                     .arg(serverName()));
         }
         cups().httpSetTimeout(http, 0.1, keepWaiting, &deadline);
+        // libcups asks keepWaiting only while the server is silent: a server that sends a byte
+        // now and then would hold the question for ever, its answer growing in memory. From the
+        // deadline on, or as the program ends, the connection's socket is shut for reading, which
+        // ends whatever libcups is reading; again whenever libcups has connected anew, as it does
+        // for the next request of one of its own calls. The watch waits a little past the
+        // deadline, so that the one waiting for the answer has given up first and the question,
+        // done last, lets go of what it used.
+        serverAddress = peerOf(cups().httpGetFd(http));
+        watch.emplace(QDeadlineTimer(qMax<qint64>(0, deadline.remainingTime()) + 200),
+                      [this] { shutReading(); });
     }
-    ~Connection() { cups().httpClose(http); }
+    ~Connection()
+    {
+        watch.reset();
+        cups().httpClose(http);
+    }
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
@@ -86,8 +105,39 @@ public:
                 .arg(what, lastFailure()));
     }
 
+    // A request is not even begun once the question is given up on: libcups would open a new
+    // connection for it, which the watch knows nothing of.
+    void checkDeadline(const QString &what) const
+    {
+        if (deadline.hasExpired() || Questions::givingUp())
+            throw PlatformError(
+                tr("The print service cannot be reached (%1: %2), so nothing can be printed.")
+                    .arg(what, tr("it did not answer in time")));
+    }
+
 private:
+    static QByteArray peerOf(int socket)
+    {
+        sockaddr_storage address = {};
+        socklen_t length = sizeof address;
+        if (socket < 0 || ::getpeername(socket, reinterpret_cast<sockaddr *>(&address), &length))
+            return {};
+        return QByteArray(reinterpret_cast<const char *>(&address), int(length));
+    }
+
+    // Only for reading: a write to a socket shut for writing raises SIGPIPE, which would end the
+    // program. The socket is the connection's only while it still leads to the server: a number
+    // that libcups has just closed may already be another part of the program's.
+    void shutReading() const
+    {
+        const int socket = cups().httpGetFd(http);
+        if (socket >= 0 && !serverAddress.isEmpty() && peerOf(socket) == serverAddress)
+            ::shutdown(socket, SHUT_RD);
+    }
+
     QDeadlineTimer deadline;
+    QByteArray serverAddress;
+    std::optional<Questions::DeadlineWatch> watch;
 };
 
 QString printerUri(const QString &printer)
@@ -115,21 +165,79 @@ int integerValue(ipp_t *collection, const char *name, int fallback = 0)
     return attribute ? cups().ippGetInteger(attribute, 0) : fallback;
 }
 
+// One reason of a printer or a job, as the server names it (a keyword, perhaps with "-error",
+// "-warning" or "-report" after it), in words; a keyword not known here is shown as it is.
+QString reasonInWords(QString keyword)
+{
+    static const QRegularExpression severity(QStringLiteral("-(error|warning|report)$"));
+    keyword.remove(severity);
+    static const struct
+    {
+        const char *keyword;
+        const char *words;
+    } known[] = {
+        {"job-printing", QT_TRANSLATE_NOOP("PrintService", "The printer had begun to print it.")},
+        {"job-stopped", QT_TRANSLATE_NOOP("PrintService", "The job was stopped.")},
+        {"job-incoming", QT_TRANSLATE_NOOP("PrintService", "The job had not fully arrived.")},
+        {"job-data-insufficient",
+         QT_TRANSLATE_NOOP("PrintService", "The print service did not get all of the job.")},
+        {"job-canceled-by-user", QT_TRANSLATE_NOOP("PrintService", "Its owner cancelled it.")},
+        {"job-canceled-by-operator",
+         QT_TRANSLATE_NOOP("PrintService", "The printer's operator cancelled it.")},
+        {"job-canceled-at-device",
+         QT_TRANSLATE_NOOP("PrintService", "It was cancelled at the printer.")},
+        {"aborted-by-system",
+         QT_TRANSLATE_NOOP("PrintService", "The print service gave up on it.")},
+        {"job-aborted-by-system",
+         QT_TRANSLATE_NOOP("PrintService", "The print service gave up on it.")},
+        {"job-completed-with-errors",
+         QT_TRANSLATE_NOOP("PrintService", "The printer reported errors while printing it.")},
+        {"document-format-error",
+         QT_TRANSLATE_NOOP("PrintService", "The printer could not read the pages.")},
+        {"document-unprintable",
+         QT_TRANSLATE_NOOP("PrintService", "The printer could not read the pages.")},
+        {"job-hold-until-specified",
+         QT_TRANSLATE_NOOP("PrintService", "It is held until a time set for it.")},
+        {"printer-stopped", QT_TRANSLATE_NOOP("PrintService", "The printer has stopped.")},
+        {"paused", QT_TRANSLATE_NOOP("PrintService", "The printer is paused.")},
+        {"offline", QT_TRANSLATE_NOOP("PrintService", "The printer is offline.")},
+        {"media-empty", QT_TRANSLATE_NOOP("PrintService", "The printer is out of paper.")},
+        {"media-needed", QT_TRANSLATE_NOOP("PrintService", "The printer needs paper.")},
+        {"media-jam", QT_TRANSLATE_NOOP("PrintService", "The paper is jammed.")},
+        {"toner-empty", QT_TRANSLATE_NOOP("PrintService", "The printer is out of toner.")},
+        {"marker-supply-empty", QT_TRANSLATE_NOOP("PrintService", "The printer is out of ink.")},
+        {"door-open", QT_TRANSLATE_NOOP("PrintService", "A door of the printer is open.")},
+        {"cover-open", QT_TRANSLATE_NOOP("PrintService", "The printer's cover is open.")},
+        {"connecting-to-device",
+         QT_TRANSLATE_NOOP("PrintService",
+                           "The print service is still connecting to the printer.")},
+    };
+    for (const auto &entry : known) {
+        if (keyword == QLatin1String(entry.keyword))
+            return tr(entry.words);
+    }
+    return keyword;
+}
+
 // A message and the reasons of a printer or a job, as one text; empty when they say nothing.
 QString stateText(ipp_t *response, const char *messageName, const char *reasonsName)
 {
     QString message = attributeValues(response, messageName).join(QLatin1Char(' ')).trimmed();
-    QStringList reasons = attributeValues(response, reasonsName);
-    reasons.removeAll(QStringLiteral("none"));
-    if (message.isEmpty())
-        message = reasons.join(QStringLiteral(", "));
-    return message;
+    if (!message.isEmpty())
+        return message;
+    QStringList reasons;
+    for (const QString &reason : attributeValues(response, reasonsName)) {
+        if (reason != QLatin1String("none"))
+            reasons << reasonInWords(reason);
+    }
+    return reasons.join(QLatin1Char(' '));
 }
 
 // Asks for the named attributes of a printer; the caller deletes the answer.
 ipp_t *printerAttributes(Connection &server, const QString &printer,
                          std::initializer_list<const char *> wanted, const QString &asking)
 {
+    server.checkDeadline(asking);
     ipp_t *request = cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                         printerUri(printer).toUtf8().constData());
@@ -212,8 +320,8 @@ ReadyPrinter askReadyDefaultPrinter(const QDeadlineTimer &deadline)
     const char *state = cups().cupsGetOption("printer-state", target->num_options, target->options);
     if (state && QByteArray(state) == QByteArray::number(IPP_PSTATE_STOPPED)) {
         throw PlatformError(
-            tr("The printer \"%1\" is stopped or reports an error, so it cannot take the job.")
-                .arg(ready.name));
+            tr("The printer \"%1\" is stopped or reports an error, so it cannot take the job: %2")
+                .arg(ready.name, refusalReason(server, ready.name)));
     }
     const char *accepting =
         cups().cupsGetOption("printer-is-accepting-jobs", target->num_options, target->options);
