@@ -4,7 +4,10 @@
 
 #include "desktop/Accessibility.h"
 
+#include "report/Spoken.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QLabel>
@@ -52,10 +55,19 @@ public:
         : DescribedAccessible(box, QAccessible::CheckBox), label(label)
     {}
 
+    // Named as the box's accessible name says, where the screen's text would be read as symbols,
+    // else by the label. Described only by its description: Qt would fall back on the tooltip, and
+    // the tooltip, about keys, is for the mouse user.
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
         if (t == QAccessible::Name && label)
             return label->text();
+        if (t == QAccessible::Name)
+            return QString(box()->text()).remove(QLatin1Char('&'));
+        if (t == QAccessible::Description)
+            return widget()->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
 
@@ -156,16 +168,39 @@ private:
     std::function<void()> press;
 };
 
-// A chart is one picture to a reader: its name and description say what it shows.
-class ChartAccessible : public DescribedAccessible
+// One piece to a reader, told whole by its name and description, with no inner parts for a reader
+// to wander into or to read out a second time.
+class WholeAccessible : public DescribedAccessible
 {
 public:
-    explicit ChartAccessible(QWidget *chart) : DescribedAccessible(chart, QAccessible::Chart) {}
+    using DescribedAccessible::DescribedAccessible;
 
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+};
+
+// A notice stands on its own, as a desktop's notifications do: a reader that finds one inside a
+// dialog speaks the dialog again, with every label in it, before the notice.
+class NotificationAccessible : public WholeAccessible
+{
+public:
+    explicit NotificationAccessible(QWidget *notice)
+        : WholeAccessible(notice, QAccessible::Notification)
+    {}
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
+// A chart is one picture to a reader: its name and description say what it shows.
+class ChartAccessible : public WholeAccessible
+{
+public:
+    explicit ChartAccessible(QWidget *chart) : WholeAccessible(chart, QAccessible::Chart) {}
 };
 
 // One tab of a tab bar. Qt's own reports the current tab as focused whether or not its bar has the
@@ -192,8 +227,9 @@ public:
     {
         if (!isValid())
             return {};
+        // "Pre-Intermediate" without the "dash" a reader would say.
         if (t == QAccessible::Name)
-            return bar->tabText(index);
+            return spokenText(bar->tabText(index));
         if (t == QAccessible::Description && index == bar->currentIndex())
             return bar->accessibleDescription();
         return {};
@@ -255,7 +291,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && tabBar()->currentIndex() >= 0)
-            return tabBar()->tabText(tabBar()->currentIndex());
+            return spokenText(tabBar()->tabText(tabBar()->currentIndex()));
         return DescribedAccessible::text(t);
     }
 
@@ -312,11 +348,11 @@ QAccessibleInterface *describedInterface(const QString &, QObject *object)
     case Kind::Chart:
         return new ChartAccessible(widget);
     case Kind::Group:
-        return new DescribedAccessible(widget, QAccessible::Grouping);
+        return new WholeAccessible(widget, QAccessible::Grouping);
     case Kind::Picture:
         return new DescribedAccessible(widget, QAccessible::Graphic);
     case Kind::Notification:
-        return new DescribedAccessible(widget, QAccessible::Notification);
+        return new NotificationAccessible(widget);
     case Kind::TabBar:
         return new TabBarAccessible(static_cast<QTabBar *>(widget));
     }
@@ -346,6 +382,16 @@ void labelControl(QAbstractButton *box, QLabel *label)
 {
     describe(box, {Kind::LabelledBox, label, {}});
     describe(label, {Kind::BoxLabel, box, {}});
+}
+
+void describeAsLabelOf(QLabel *label, QWidget *control)
+{
+    describe(label, {Kind::BoxLabel, control, {}});
+}
+
+void describeAsBox(QAbstractButton *box)
+{
+    describe(box, {Kind::LabelledBox, nullptr, {}});
 }
 
 void describeAsLink(QLabel *label, std::function<void()> press)

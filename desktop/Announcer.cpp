@@ -5,9 +5,11 @@
 #include "desktop/Announcer.h"
 
 #include "desktop/Accessibility.h"
+#include "report/Spoken.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -31,7 +33,8 @@ void announce(const QString &text, const QList<QWidget *> &controls)
     }
     // Shown anew, so that a reader speaks it even when it reads as the one before.
     notice->hide();
-    notice->setAccessibleName(text);
+    // Heard, never seen: in words, without the symbols a reader would name.
+    notice->setAccessibleName(spokenText(text));
     notice->show();
 }
 
@@ -39,9 +42,13 @@ void tickByKey(QAbstractButton *box, int index, const QString &option)
 {
     box->click();
     if (QApplication::focusWidget() != box) {
-        announce(QStringLiteral("Option %1, %2: %3")
-                     .arg(index + 1)
-                     .arg(option, box->isChecked() ? QStringLiteral("checked")
-                                                   : QStringLiteral("not checked")));
+        //: Said when a digit key ticks or unticks an option away from the focus.
+        announce(box->isChecked()
+                     ? QCoreApplication::translate("Announcer", "Option %1, %2, checked.")
+                           .arg(index + 1)
+                           .arg(spokenOption(option))
+                     : QCoreApplication::translate("Announcer", "Option %1, %2, not checked.")
+                           .arg(index + 1)
+                           .arg(spokenOption(option)));
     }
 }

@@ -5,16 +5,18 @@
 #include "forms/PracticeWindow.h"
 
 #include "bank/Explanations.h"
+#include "desktop/Accessibility.h"
 #include "desktop/Announcer.h"
 #include "desktop/Keyboard.h"
 #include "forms/ReviewCard.h"
+#include "report/Spoken.h"
+#include "widgets/OutlinedBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,8 +41,7 @@ QPushButton *button(const QString &text, QWidget *parent)
 } // namespace
 
 PracticeWindow::PracticeWindow(QWidget *parent)
-    : QDialog(parent), pages(new QStackedWidget(this)), questionPage(new QWidget),
-      summaryPage(new QWidget)
+    : QDialog(parent), questionPage(new QWidget(this)), summaryPage(new QWidget(this))
 {
     setObjectName(QStringLiteral("PracticeWindow"));
     setWindowTitle(QStringLiteral("Practise your mistakes"));
@@ -96,6 +97,7 @@ PracticeWindow::PracticeWindow(QWidget *parent)
     QFont headingFont = bold;
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
     summary->setFont(headingFont);
+    stillWrong = wrapped(summaryPage);
     againButton = button(QString(), summaryPage);
     doneButton = button(QStringLiteral("Done"), summaryPage);
     auto *summaryButtons = new QHBoxLayout;
@@ -104,13 +106,24 @@ PracticeWindow::PracticeWindow(QWidget *parent)
     summaryButtons->addWidget(doneButton);
     auto *summaryLayout = new QVBoxLayout(summaryPage);
     summaryLayout->addWidget(summary);
+    summaryLayout->addWidget(stillWrong);
     summaryLayout->addStretch();
     summaryLayout->addLayout(summaryButtons);
 
-    pages->addWidget(questionPage);
-    pages->addWidget(summaryPage);
+    // Two pages, one shown at a time, in a plain layout: a stack of pages would be told to a
+    // screen reader as a container of its own ("layered pane") at every question.
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pages);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(questionPage);
+    layout->addWidget(summaryPage);
+    summaryPage->hide();
+    for (QCheckBox *box : optionBoxes) {
+        describeAsBox(box);
+        outlineBox(box);
+    }
+    // The place and the stem are heard with the first option, where the focus lands.
+    describeAsLabelOf(place, optionBoxes[0]);
+    describeAsLabelOf(stem, optionBoxes[0]);
 
     for (int k = 0; k < kMaxOptions; ++k) {
         connect(optionBoxes[k], &QCheckBox::clicked, this, [this, k] {
@@ -126,7 +139,7 @@ PracticeWindow::PracticeWindow(QWidget *parent)
     pressFocusedButtonsOnReturn(questionPage);
     pressFocusedButtonsOnReturn(summaryPage);
     onDigitKeys(this, kMaxOptions, [this](int k) {
-        if (pages->currentWidget() != questionPage || !optionBoxes[k]->isVisible() ||
+        if (!questionPage->isVisibleTo(this) || !optionBoxes[k]->isVisible() ||
             !optionBoxes[k]->isEnabled())
             return;
         tickByKey(optionBoxes[k], k, optionBoxes[k]->text());
@@ -142,7 +155,6 @@ void PracticeWindow::practise(std::vector<ReviewedQuestion> questions)
 void PracticeWindow::startRound(std::vector<ReviewedQuestion> questions)
 {
     current.emplace(std::move(questions));
-    pages->setCurrentWidget(questionPage);
     if (current->over())
         showSummary();
     else
@@ -152,9 +164,8 @@ void PracticeWindow::startRound(std::vector<ReviewedQuestion> questions)
 void PracticeWindow::showQuestion()
 {
     const TVopros &q = *current->current().question;
-    const QString where = QStringLiteral("Question %1 of %2 to practise")
-                              .arg(current->position() + 1)
-                              .arg(current->size());
+    const QString where =
+        tr("Question %1 of %2 to practise").arg(current->position() + 1).arg(current->size());
     place->setText(where);
     stem->setText(q.Text);
     for (int k = 0; k < kMaxOptions; ++k) {
@@ -166,22 +177,31 @@ void PracticeWindow::showQuestion()
         if (shown) {
             optionBoxes[k]->setText(q.Options[k]);
             optionBoxes[k]->setToolTip(QStringLiteral("Key %1 ticks or unticks it").arg(k + 1));
-            // Where Am I, from any box: the place and the question.
-            optionBoxes[k]->setAccessibleDescription(QStringLiteral("Option %1 of %2. %3: %4")
-                                                         .arg(k + 1)
-                                                         .arg(q.Count)
-                                                         .arg(where, spokenStem(q)));
+            // Said as a teacher says it; the first box, where the focus lands, carries the place
+            // and the stem, heard once.
+            optionBoxes[k]->setAccessibleName(spokenOption(q.Options[k]));
+            optionBoxes[k]->setAccessibleDescription(k == 0 ? tr("%1. %2").arg(where, spokenStem(q))
+                                                            : QString());
         }
     }
     verdict->clear();
     why->clear();
     checkButton->setEnabled(true);
-    nextButton->setEnabled(false);
     // Return from a box checks the answer, as the next step always is.
     checkButton->setDefault(true);
     // The first box takes the focus and carries the place and the stem, so that a screen reader
     // speaks the new question as it arrives.
-    optionBoxes[0]->setFocus();
+    showPage(questionPage, optionBoxes[0]);
+    nextButton->setEnabled(false);
+}
+
+void PracticeWindow::showPage(QWidget *page, QWidget *focus)
+{
+    // The focus goes into the page shown before the other hides, so that it never passes through
+    // the controls of the page going away, each of which a screen reader would speak.
+    page->show();
+    focus->setFocus(Qt::OtherFocusReason);
+    (page == questionPage ? summaryPage : questionPage)->hide();
 }
 
 void PracticeWindow::check()
@@ -191,7 +211,7 @@ void PracticeWindow::check()
     for (int k = 0; k < q.Count; ++k) {
         const OptionMark mark = markOf(q.Correct[k], current->ticks()[k]);
         // The boxes stay as they are, readable, but a click no longer changes them.
-        markLabels[k]->setText(shownMark(mark));
+        showMark(markLabels[k], mark);
         markLabels[k]->setVisible(true);
         const QString note = noteBesideMark(current->current().bankIndex, q, current->ticks(), k);
         noteLabels[k]->setText(note);
@@ -199,14 +219,15 @@ void PracticeWindow::check()
     }
     verdict->setText(verdictOf(q, current->ticks()));
     why->setText(QStringLiteral("Why: ") + explanationOf(current->current().bankIndex));
-    checkButton->setEnabled(false);
     nextButton->setEnabled(true);
     nextButton->setDefault(true);
-    // The focus moves on to "Next", which carries what was marked, so that it is heard.
+    // The focus moves on to "Next", which carries what was marked, so that it is heard. It moves
+    // before "Check" is disabled, or it would pass through the controls on the way.
     nextButton->setAccessibleDescription(
         spokenMarks(current->current().bankIndex, q, current->ticks()) + QLatin1Char(' ') +
-        verdict->text() + QLatin1Char(' ') + why->text());
+        verdict->text() + QLatin1Char(' ') + spokenReason(current->current().bankIndex));
     nextButton->setFocus();
+    checkButton->setEnabled(false);
 }
 
 void PracticeWindow::next()
@@ -226,12 +247,18 @@ void PracticeWindow::showSummary()
     againButton->setText(wrong == 1 ? QStringLiteral("Try the 1 still wrong again")
                                     : QStringLiteral("Try the %1 still wrong again").arg(wrong));
     againButton->setVisible(wrong > 0);
-    doneButton->setAccessibleDescription(summary->text());
-    pages->setCurrentWidget(summaryPage);
-    if (wrong > 0) {
-        againButton->setAccessibleDescription(summary->text());
-        againButton->setFocus();
-    } else {
-        doneButton->setFocus();
-    }
+    // Which ones, as the test showed them, so that the learner knows what is still to learn.
+    QStringList places;
+    for (const ReviewedQuestion &q : current->stillWrong())
+        places << placeOf(q);
+    //: After a round of practice: the questions still answered wrong, as "Question 5 of 30".
+    stillWrong->setText(
+        wrong == 0 ? QString()
+                   : tr("Still wrong: %1.", nullptr, wrong).arg(places.join(QStringLiteral(", "))));
+    stillWrong->setVisible(wrong > 0);
+    const QString told = spokenText(
+        wrong == 0 ? summary->text() : summary->text() + QStringLiteral(". ") + stillWrong->text());
+    doneButton->setAccessibleDescription(told);
+    againButton->setAccessibleDescription(wrong > 0 ? told : QString());
+    showPage(summaryPage, wrong > 0 ? againButton : doneButton);
 }

@@ -24,7 +24,6 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 class QWidget;
 
 class PracticeWindow : public QDialog
@@ -50,6 +49,8 @@ public:
     QPushButton *checkButton;
     QPushButton *nextButton;
     QLabel *summary;
+    // The questions still wrong after a round, by their places in the test.
+    QLabel *stillWrong;
     QPushButton *againButton;
     QPushButton *doneButton;
 
@@ -59,9 +60,9 @@ private:
     void check();
     void next();
     void showSummary();
+    void showPage(QWidget *page, QWidget *focus);
 
     std::optional<PracticeRound> current;
-    QStackedWidget *pages;
     QWidget *questionPage;
     QWidget *summaryPage;
 };

@@ -6,8 +6,10 @@
 
 #include "bank/Explanations.h"
 #include "desktop/Accessibility.h"
+#include "report/Spoken.h"
 #include "widgets/FocusFrame.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -65,19 +67,9 @@ void addMarkedOptionRows(QGridLayout *grid, int firstRow, int bankIndex, const T
         box->setAccessibleName(ticks[k] ? QStringLiteral("ticked") : QStringLiteral("not ticked"));
         auto *text = new QLabel(question.Options[k], parent);
         text->setTextFormat(Qt::PlainText);
-        auto *markLabel = new QLabel(shownMark(mark), parent);
-        markLabel->setTextFormat(Qt::PlainText);
+        auto *markLabel = new QLabel(parent);
         markLabel->setObjectName(QStringLiteral("mark"));
-        QPalette markPalette = markLabel->palette();
-        // A label on a card takes the Text role, one on the window WindowText: both get the mark's.
-        markPalette.setColor(QPalette::WindowText, markColor(mark, parent->palette()));
-        markPalette.setColor(QPalette::Text, markColor(mark, parent->palette()));
-        markLabel->setPalette(markPalette);
-        if (mark != OptionMark::Neither) {
-            QFont bold = markLabel->font();
-            bold.setBold(true);
-            markLabel->setFont(bold);
-        }
+        showMark(markLabel, mark);
         // A note that wraps makes its row taller: the option and its mark stay on its first line.
         grid->addWidget(box, firstRow + k, 0, Qt::AlignTop);
         grid->addWidget(text, firstRow + k, 1, Qt::AlignTop);
@@ -93,6 +85,21 @@ void addMarkedOptionRows(QGridLayout *grid, int firstRow, int bankIndex, const T
     grid->setColumnStretch(3, 1);
 }
 
+void showMark(QLabel *label, OptionMark mark)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(shownMark(mark));
+    const QColor color = markColor(mark, label->parentWidget()->palette());
+    QPalette markPalette = label->palette();
+    // A label on a card takes the Text role, one on the window WindowText: both get the mark's.
+    markPalette.setColor(QPalette::WindowText, color);
+    markPalette.setColor(QPalette::Text, color);
+    label->setPalette(markPalette);
+    QFont font = label->font();
+    font.setBold(mark != OptionMark::Neither);
+    label->setFont(font);
+}
+
 QString shownMark(OptionMark mark)
 {
     const QString sign = markSign(mark);
@@ -103,19 +110,25 @@ QString spokenMarks(int bankIndex, const TVopros &question, const AnswerRow &tic
 {
     QStringList rows;
     for (int k = 0; k < question.Count; ++k) {
-        rows << QStringLiteral("Option %1, %2: %3.")
+        //: One option of a reviewed question as a screen reader says it: its number, its text
+        //: and its mark ("right, but you missed it").
+        rows << QCoreApplication::translate("ReviewCard", "Option %1, %2, %3.")
                     .arg(k + 1)
-                    .arg(question.Options[k], markText(markOf(question.Correct[k], ticks[k])));
+                    .arg(spokenOption(question.Options[k]),
+                         markText(markOf(question.Correct[k], ticks[k])));
+        // The note beside a ticked wrong option is heard with its mark.
         const QString note = noteBesideMark(bankIndex, question, ticks, k);
         if (!note.isEmpty())
-            rows << note;
+            rows << spokenText(note);
     }
     return rows.join(QLatin1Char(' '));
 }
 
-QString spokenStem(const TVopros &question)
+QString spokenReason(int bankIndex)
 {
-    return question.Text.simplified();
+    //: Before the reason of a question, as a screen reader says it.
+    return QCoreApplication::translate("ReviewCard", "Why? %1")
+        .arg(spokenText(explanationOf(bankIndex)));
 }
 
 ReviewCard::ReviewCard(const ReviewedQuestion &reviewed, QWidget *parent)
@@ -128,7 +141,11 @@ ReviewCard::ReviewCard(const ReviewedQuestion &reviewed, QWidget *parent)
 
     const TVopros &q = *question.question;
     auto *layout = new QVBoxLayout(this);
-    auto *number = new QLabel(QStringLiteral("Question %1").arg(question.number()), this);
+    // Its place as the test showed it, and the number the list of mistakes gives it.
+    //: A review card's first line: "Question 3 of 30 (No. 93 in the list of mistakes)".
+    auto *number = new QLabel(
+        tr("%1 (No. %2 in the list of mistakes)").arg(placeOf(question)).arg(question.number()),
+        this);
     QFont bold = number->font();
     bold.setBold(true);
     number->setFont(bold);
@@ -150,10 +167,17 @@ ReviewCard::ReviewCard(const ReviewedQuestion &reviewed, QWidget *parent)
     auto *why = wrappedLabel(QStringLiteral("Why: ") + explanationOf(question.bankIndex), this);
     layout->addWidget(why);
 
+    // Heard once, as one piece: its place and stem as its name; the marks, what went wrong and
+    // the reason as its description, in words rather than the screen's symbols.
     describeAsGroup(this);
-    setAccessibleName(QStringLiteral("Question %1: %2").arg(question.number()).arg(spokenStem(q)));
+    //: A review card's name as a screen reader says it: its place in the test, its number in the
+    //: list of mistakes, and the stem.
+    setAccessibleName(tr("%1, number %2 in the list of mistakes. %3")
+                          .arg(placeOf(question))
+                          .arg(question.number())
+                          .arg(spokenStem(q)));
     setAccessibleDescription(spokenMarks(question.bankIndex, q, question.ticks) + QLatin1Char(' ') +
-                             verdict->text() + QLatin1Char(' ') + why->text());
+                             verdict->text() + QLatin1Char(' ') + spokenReason(question.bankIndex));
 }
 
 QStringList ReviewCard::shownLines() const

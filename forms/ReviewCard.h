@@ -39,12 +39,15 @@ private:
 void addMarkedOptionRows(QGridLayout *grid, int firstRow, int bankIndex, const TVopros &question,
                          const AnswerRow &ticks);
 
+// Shows `mark` on `label` as the review does: sign and words, coloured and bold where it counts.
+void showMark(QLabel *label, OptionMark mark);
+
 // A mark as shown: its sign, where it has one, and its words.
 QString shownMark(OptionMark mark);
 
-// The same marks as a screen reader hears them, each with the note beside it: "Option 2, all:
-// right, but you missed it."
+// The same marks as a screen reader hears them, in words, each with the note beside it: "Option 2,
+// all, right, but you missed it."
 QString spokenMarks(int bankIndex, const TVopros &question, const AnswerRow &ticks);
 
-// A stem on one line, as a name is read.
-QString spokenStem(const TVopros &question);
+// A question's reason as a screen reader hears it: "Why? ..." in words, without symbols.
+QString spokenReason(int bankIndex);

@@ -8,8 +8,11 @@
 #include "forms/GrammarLevelPanel.h"
 #include "forms/PracticeWindow.h"
 #include "forms/ReviewCard.h"
+#include "report/Spoken.h"
+#include "widgets/OutlinedBox.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +32,7 @@ ReviewWindow::ReviewWindow(QWidget *parent)
       cardsPanel(new QWidget), cardsLayout(new QVBoxLayout(cardsPanel))
 {
     setObjectName(QStringLiteral("ReviewWindow"));
+    outlineBox(showRightToo);
     setSizeGripEnabled(true);
     // Room for a stem of two lines and six options at any font size; the rest scrolls.
     setMinimumSize(420, 320);
@@ -53,8 +57,8 @@ ReviewWindow::ReviewWindow(QWidget *parent)
 
     closeButton->setAutoDefault(false);
     tryAgainButton->setAutoDefault(false);
-    tryAgainButton->setAccessibleDescription(
-        QStringLiteral("Asks the questions you got wrong again, one at a time"));
+    // No description: its name says what it does, and it is heard again on every return from a
+    // practice.
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(tryAgainButton);
@@ -71,6 +75,11 @@ ReviewWindow::ReviewWindow(QWidget *parent)
     connect(tryAgainButton, &QPushButton::clicked, this, &ReviewWindow::practiseMistakes);
     connect(showRightToo, &QCheckBox::toggled, this, &ReviewWindow::showWhatIsAsked);
     pressFocusedButtonsOnReturn(this);
+    // The card last read, however the focus came to it, is where the keys and the box go on from.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (auto *card = qobject_cast<ReviewCard *>(now); card && card->window() == this)
+            lastCard = card;
+    });
     // Shortcuts, so that the keys move between cards wherever the focus is, the scroll area
     // included, which would otherwise take them to scroll by a page.
     connect(new QShortcut(QKeySequence(Qt::Key_PageDown), this), &QShortcut::activated, this,
@@ -90,15 +99,17 @@ void ReviewWindow::fill()
 {
     qDeleteAll(cards);
     cards.clear();
+    lastCard = nullptr;
     setWindowTitle(review.heading());
     heading->setText(review.heading());
     grammarLevel->showScores(review.scoresSoFar);
-    // A screen reader names the window before the focused card, in the same breath: the heading,
-    // then the indication in few words. The head, one Shift+Tab above the first card, has the
-    // scores and the rest.
+    // A screen reader names the window before the focused card, in the same breath and in words:
+    // the heading, then the indication in few words. The head, one Shift+Tab above the first card,
+    // has the scores and the rest.
     const QString summary = grammarLevel->spokenSummary();
-    setAccessibleName(summary.isEmpty() ? QString()
-                                        : review.heading() + QStringLiteral(". ") + summary);
+    setAccessibleName(spokenText(
+        summary.isEmpty() ? review.heading() : review.heading() + QStringLiteral(". ") + summary));
+    heading->setAccessibleName(accessibleName());
     next = 0;
     // The window shows the cards of a first screen at once and builds the others right after its
     // first frame, so that a level of many mistakes opens as fast as one of few. Whatever asks for
@@ -141,10 +152,39 @@ void ReviewWindow::buildAllCards()
 void ReviewWindow::showWhatIsAsked()
 {
     buildAllCards();
-    applyVisibility();
+    // The learner stays at the card they were reading: the one with the focus, else the one at
+    // the top of the view; when it is hidden now, the next one shown after it.
+    ReviewCard *at = qobject_cast<ReviewCard *>(focusWidget());
+    if (!at)
+        at = lastCard;
+    if (!at) {
+        for (ReviewCard *card : std::as_const(cards)) {
+            if (card->isVisibleTo(cardsPanel) &&
+                card->geometry().bottom() >= scroller->verticalScrollBar()->value()) {
+                at = card;
+                break;
+            }
+        }
+    }
+    const int from = at ? int(cards.indexOf(at)) : 0;
+    const bool boxHadFocus = showRightToo->hasFocus();
+    applyVisibility(!boxHadFocus);
+    ReviewCard *keep = nullptr;
+    for (int i = from; i < cards.size() && !keep; ++i) {
+        if (cards[i]->isVisibleTo(cardsPanel))
+            keep = cards[i];
+    }
+    if (!keep)
+        return;
+    // The box keeps the focus it was given; the view keeps the card.
+    if (!boxHadFocus)
+        keep->setFocus(Qt::OtherFocusReason);
+    // Once the cards shown or hidden have been laid out.
+    QTimer::singleShot(0, keep,
+                       [this, keep] { scroller->verticalScrollBar()->setValue(keep->y()); });
 }
 
-void ReviewWindow::applyVisibility()
+void ReviewWindow::applyVisibility(bool moveFocus)
 {
     const bool all = showRightToo->isChecked();
     ReviewCard *firstShown = nullptr;
@@ -157,6 +197,8 @@ void ReviewWindow::applyVisibility()
     scroller->setVisible(firstShown != nullptr || grammarLevel->isVisibleTo(cardsPanel));
     scroller->verticalScrollBar()->setValue(0);
     // The first card, or the box that offers more when there is none.
+    if (!moveFocus)
+        return;
     if (firstShown)
         firstShown->setFocus();
     else
@@ -180,7 +222,11 @@ void ReviewWindow::moveToCard(int step)
     const QList<ReviewCard *> shown = visibleCards();
     if (shown.isEmpty())
         return;
-    int at = shown.indexOf(qobject_cast<ReviewCard *>(focusWidget()));
+    // From outside the cards, the keys go on from the card last read.
+    auto *from = qobject_cast<ReviewCard *>(focusWidget());
+    if (!from)
+        from = lastCard;
+    int at = shown.indexOf(from);
     at = at < 0 ? (step > 0 ? 0 : int(shown.size()) - 1)
                 : std::clamp(at + step, 0, int(shown.size()) - 1);
     shown[at]->setFocus(Qt::OtherFocusReason);
@@ -196,6 +242,9 @@ void ReviewWindow::practiseMistakes()
     }
     if (missed.empty())
         return;
+    // Back from the practice, the learner is on "Try these again", where they left, with nothing
+    // read out again: a card that had the focus would be read whole once more.
+    tryAgainButton->setFocus(Qt::OtherFocusReason);
     // Built at the first practice, as the review itself is.
     if (!practice)
         practice = new PracticeWindow(this);

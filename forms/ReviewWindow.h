@@ -21,6 +21,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 
 class QCheckBox;
 class QLabel;
@@ -64,7 +65,8 @@ private:
     void buildCards(int wrongWanted);
     void buildAllCards();
     void showWhatIsAsked();
-    void applyVisibility();
+    // Shows the cards asked for; with `moveFocus`, the first of them takes the focus.
+    void applyVisibility(bool moveFocus = true);
     void moveToCard(int step);
     void practiseMistakes();
 
@@ -73,6 +75,7 @@ private:
     QWidget *cardsPanel;
     QVBoxLayout *cardsLayout;
     QList<ReviewCard *> cards;
+    QPointer<ReviewCard> lastCard;
     int next = 0;
     bool restToBuild = false;
 };

@@ -14,10 +14,12 @@
 #include "report/Maker.h"
 #include "report/MistakeList.h"
 #include "report/Review.h"
+#include "report/Spoken.h"
 #include "widgets/BakedPictures.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignedWindow.h"
 #include "widgets/LinkActivator.h"
+#include "widgets/OutlinedBox.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,6 +28,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTabBar>
+
+#include <algorithm>
 
 LevelTable LevelSize;
 QuestionTable Questions;
@@ -82,50 +86,66 @@ int first(int level)
 QString placeOfShownQuestion()
 {
     const int L = CurrentLevel;
-    return QStringLiteral("Question %1 of %2, %3")
-        .arg(LevelPos[L] + 1)
-        .arg(LevelCounts[L])
-        .arg(LevelNames->at(L));
+    return TForm1::tr("Question %1 of %2").arg(LevelPos[L] + 1).arg(LevelCounts[L]);
+}
+
+int tickedQuestions(int level)
+{
+    int ticked = 0;
+    for (int q = first(level); q < first(level) + LevelCounts[level]; ++q)
+        ticked += std::any_of(GivenAnswers[q].begin(), GivenAnswers[q].end(),
+                              [](quint8 tick) { return tick == 1; });
+    return ticked;
 }
 
 QString endOfLevel()
 {
     const int L = CurrentLevel;
-    return QStringLiteral("End of the %1: all %2 questions answered. Rezult shows your score.")
+    //: Said when the learner steps past a level's last question; "Result" is the button that
+    //: reads "Rezult".
+    return TForm1::tr("End of the %1. You answered %n of %2 questions. Result shows your score.",
+                      nullptr, tickedQuestions(L))
         .arg(LevelNames->at(L))
         .arg(LevelCounts[L]);
 }
 
 } // namespace
 
-// The place and the stem go where a screen reader speaks them: to the control with the focus,
-// whichever it is, and to the buttons and the tabs that may take it next. The question label keeps
-// the place as its own description, and its event tells a reader that reads it of the change even
-// when the stem reads as the one before.
-void TForm1::announceShownQuestion()
+// A screen reader hears the question once, where the focus lands: the first option carries the
+// place and the stem, the other options and the buttons only themselves, so that stepping through
+// the options is short. Names are said as words ("nothing, leave the gap empty"), never as the
+// screen's symbols.
+void TForm1::announceShownQuestion(bool focusWasOnFirstOption)
 {
     const QString place = placeOfShownQuestion();
-    QuestionLabel->setAccessibleDescription(place);
+    QuestionLabel->setAccessibleDescription(tr("Question %1 of %2, %3")
+                                                .arg(LevelPos[CurrentLevel] + 1)
+                                                .arg(LevelCounts[CurrentLevel])
+                                                .arg(LevelNames->at(CurrentLevel)));
     QAccessibleEvent changed(QuestionLabel.data(), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
     const TVopros &question = *Questions[ShownQuestion];
-    const QString stem = question.Text.simplified();
+    //: Heard on the first option of each question: its place, the level and the stem.
+    const QString heard = tr("Question %1 of %2, %3. %4")
+                              .arg(LevelPos[CurrentLevel] + 1)
+                              .arg(LevelCounts[CurrentLevel])
+                              .arg(spokenText(LevelNames->at(CurrentLevel)), spokenStem(question));
     for (int k = 0; k < question.Count; ++k) {
-        // "Where am I" from a box: which option, of which question, and the question itself.
-        OptionBoxes[k]->setAccessibleDescription(
-            QStringLiteral("Option %1 of %2 of %3: %4")
-                .arg(k + 1)
-                .arg(question.Count)
-                .arg(place.left(1).toLower() + place.mid(1), stem));
+        OptionBoxes[k]->setAccessibleName(spokenOption(question.Options[k]));
+        OptionBoxes[k]->setAccessibleDescription(k == 0 ? heard : QString());
     }
-    PlaceLabel->setText(place.section(QLatin1Char(','), 0, 0));
+    PlaceLabel->setText(place);
     PlaceLabel->show();
-    announceToLearner(place + QStringLiteral(". ") + stem);
-}
-
-void TForm1::announceToLearner(const QString &text)
-{
-    announce(text, {BitBtn1, BitBtn2, BitBtn4, TabControl1->tabBar()});
+    // The options follow the tabs, and the buttons the options, in the order of the layout.
+    QWidget::setTabOrder(TabControl1->tabBar(), OptionBoxes[0]);
+    for (int k = 1; k < question.Count; ++k)
+        QWidget::setTabOrder(OptionBoxes[k - 1], OptionBoxes[k]);
+    QWidget::setTabOrder(OptionBoxes[question.Count - 1], BitBtn1);
+    // Back on the first option where it was (a level changed under it), the focus is not news to
+    // a screen reader, so the question is told as a notice.
+    OptionBoxes[0]->setFocus(Qt::OtherFocusReason);
+    if (focusWasOnFirstOption)
+        announce(heard);
 }
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
@@ -135,17 +155,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     applyDesignedWindow(this);
     // Start, Back, Next, Exit and the link must be reachable on any screen.
     placeDesigned(this, QPoint(130, 74), {BitBtn2, BitBtn4, BitBtn1, BitBtn3, Label1});
+    // The caption's brackets and leading blanks are for the eye.
+    setAccessibleName(spokenText(windowTitle()));
     Image1->setPicture(kIntroPicture.image(), kIntroPicture2x.image());
     describeAsPicture(Image1);
     Image1->setAccessibleName(QStringLiteral(
         "Lexorin, English Grammar Test: Basic, Pre-Intermediate, Intermediate, Advanced. "
         "Choose a level, then press Start."));
     describeAsTabBar(TabControl1->tabBar());
-    QPalette linkPalette = Label1->palette();
-    linkPalette.setColor(QPalette::WindowText, Qt::blue);
-    // The link's blue is fixed, so its background is too: a light face keeps it readable on a
-    // dark desktop.
-    Label1->setPalette(linkPalette);
     QFont linkFont = Label1->font();
     linkFont.setBold(true);
     linkFont.setUnderline(true);
@@ -205,6 +222,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     }
     for (QCheckBox *&box : OptionBoxes) {
         box = new QCheckBox(this);
+        outlineBox(box);
         // Never narrower than the tick itself, which grows with the display's font resolution.
         box->resize(std::max(20, box->sizeHint().width()), box->sizeHint().height());
         box->hide();
@@ -223,14 +241,23 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // QLabel is no button: the activator gives the link its click, its keys and its screen
     // reader's press, all through one signal.
     auto *link = new LinkActivator(Label1);
-    // The link's blue is fixed, so its background is too: a light face behind the name keeps it
-    // readable on a dark desktop.
-    link->setFace(QColor(0xf0, 0xf0, 0xf0));
+    // The layout's blue on a light desktop; on a dark one, where that blue cannot be read, a light
+    // blue, with no face of its own behind it.
+    link->setInk(Qt::blue, QColor(0x8c, 0xb4, 0xff));
     connectHandler(link, &LinkActivator::activated, this, &TForm1::Label1Click);
 
-    // The keyboard reaches everything a mouse can: the link after the buttons, a focused button
-    // with Return, the options of the question on screen by their numbers.
+    // The keyboard reaches everything a mouse can, in the layout's order: the tabs, the options of
+    // the question on screen, Next, Start, Exit, Back, then the link; a focused button with
+    // Return; the options by their numbers.
+    setTabOrder(TabControl1->tabBar(), BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn3);
+    setTabOrder(BitBtn3, BitBtn4);
     setTabOrder(BitBtn4, Label1);
+    // Said as a teacher says them; the captions keep their arrows.
+    BitBtn1->setAccessibleName(tr("Next"));
+    BitBtn4->setAccessibleName(tr("Back"));
+    BitBtn2->setAccessibleDescription(tr("Clears the ticks of this level and begins it again."));
     pressFocusedButtonsOnReturn(this);
     onDigitKeys(this, kMaxOptions, [this](int k) {
         if (!TabControl1->holds(OptionBoxes[k]))
@@ -288,6 +315,14 @@ void TForm1::MyFun(QObject *)
 {
     const int L = CurrentLevel;
     CurrentQuestion = 0;
+    // An option about to be taken off lets go of the focus at once: hidden with it, it would pass
+    // the focus down the chain, and a screen reader would speak every control on the way.
+    QWidget *focus = QApplication::focusWidget();
+    const bool onAnOption =
+        focus && std::find(OptionBoxes.begin(), OptionBoxes.end(), focus) != OptionBoxes.end();
+    const bool onFirstOption = focus && focus == OptionBoxes[0];
+    if (onAnOption)
+        focus->clearFocus();
     if (LevelPos[L] < static_cast<quint32>(LevelCounts[L])) {
         CurrentQuestion = first(L) + static_cast<int>(LevelPos[L]);
         const TVopros &question = *Questions[CurrentQuestion];
@@ -295,6 +330,7 @@ void TForm1::MyFun(QObject *)
         if (Asking == 0) {
             TabControl1->insertControl(QuestionLabel);
             BitBtn1->setText(QStringLiteral("Next >"));
+            BitBtn1->setAccessibleName(tr("Next"));
             Asking = 1;
         } else if (FirstShow == 0) {
             takeOffShownQuestion();
@@ -312,14 +348,17 @@ void TForm1::MyFun(QObject *)
             TabControl1->insertControl(OptionLabels[k]);
         }
         ShownQuestion = CurrentQuestion;
-        announceShownQuestion();
+        announceShownQuestion(onFirstOption);
     } else if (Asking == 1) {
         BitBtn1->setText(QStringLiteral("Rezult"));
+        BitBtn1->setAccessibleName(tr("Result"));
         Asking = 0;
         TabControl1->removeControl(QuestionLabel);
         takeOffShownQuestion();
         PlaceLabel->hide();
-        announceToLearner(endOfLevel());
+        if (onAnOption)
+            BitBtn1->setFocus(Qt::OtherFocusReason);
+        announce(endOfLevel());
     }
 }
 
@@ -385,9 +424,9 @@ void TForm1::TabControl1Change(QObject *)
         MyFun(this);
     // A new question has told of itself; otherwise the level is told, as nothing else changes.
     if (FirstShow == 1)
-        announceToLearner(LevelNames->at(CurrentLevel) + QStringLiteral(". Start begins it."));
+        announce(tr("%1. Start begins it.").arg(LevelNames->at(CurrentLevel)));
     else if (Asking == 0)
-        announceToLearner(endOfLevel());
+        announce(endOfLevel());
 }
 
 void TForm1::Label1Click(QObject *)

@@ -101,8 +101,7 @@ protected:
 
 private:
     void applyFirstShowLayout();
-    void announceShownQuestion();
-    void announceToLearner(const QString &text);
+    void announceShownQuestion(bool focusWasOnFirstOption);
     void takeOffShownQuestion();
 };
 

@@ -12,6 +12,7 @@
 #include "forms/Shutdown.h"
 #include "printing/DefaultPrinter.h"
 #include "report/ReportOutput.h"
+#include "report/Spoken.h"
 #include "widgets/BarChart.h"
 #include "widgets/DesignedWindow.h"
 
@@ -129,6 +130,9 @@ void TForm2::ReviewMistakesButtonClick(QObject *)
     if (!review)
         review = new ReviewWindow(this);
     review->showReview(*levelReview);
+    // Back from the review, the learner hears the score again, where every showing begins.
+    if (!shuttingDown())
+        Chart1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm2::ActivateMy(int all, int correct, QString levelName, const QStringList &list)
@@ -141,9 +145,11 @@ void TForm2::ActivateMy(int all, int correct, QString levelName, const QStringLi
     Series1->addPoint(10, correct, QStringLiteral("Correct"), BarSeries::seriesColorMarker());
     // The bars in words, for those who cannot see them.
     Chart1->setAccessibleName(
-        QStringLiteral("%1: %2 of %3 correct").arg(levelName).arg(correct).arg(all));
-    Chart1->setAccessibleDescription(
-        QStringLiteral("Bar chart of %1: All %2, Correct %3").arg(levelName).arg(all).arg(correct));
+        tr("%1, %2 of %3 correct").arg(spokenText(levelName)).arg(correct).arg(all));
+    Chart1->setAccessibleDescription(tr("Bar chart of %1. All %2, Correct %3.")
+                                         .arg(spokenText(levelName))
+                                         .arg(all)
+                                         .arg(correct));
 
     // Every showing starts on the chart, as the first does, so that the level and the score are
     // what a screen reader reads first each time.

@@ -7,6 +7,7 @@
 #include "bank/OptionNotes.h"
 #include "report/MistakeList.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -89,6 +90,13 @@ QString verdictOf(const TVopros &question, const AnswerRow &ticks)
     return QStringLiteral("You %1 and %2.").arg(wrongTicked(wrong), rightMissed(missed, right));
 }
 
+QString placeOf(const ReviewedQuestion &question)
+{
+    return QCoreApplication::translate("Review", "Question %1 of %2")
+        .arg(question.place)
+        .arg(question.levelCount);
+}
+
 int LevelReview::rightCount() const
 {
     int n = 0;
@@ -122,6 +130,8 @@ LevelReview reviewLevel(const QuestionTable &questions, const AnswerTable &answe
     for (int i = first; i < first + count; ++i) {
         ReviewedQuestion q;
         q.bankIndex = i;
+        q.place = i - first + 1;
+        q.levelCount = count;
         q.question = questions[i].get();
         q.ticks = answers[i];
         q.right = !isAnsweredWrong(*q.question, q.ticks);

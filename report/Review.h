@@ -43,9 +43,16 @@ struct ReviewedQuestion
     AnswerRow ticks{};
     bool right = false;
 
+    // Its place as the test showed it: "Question 3 of 30" of its level.
+    int place = 0;
+    int levelCount = 0;
+
     // As the list of mistakes numbers it: over the whole bank, from 1.
     int number() const { return bankIndex + 1; }
 };
+
+// "Question 3 of 30", as the test window showed it.
+QString placeOf(const ReviewedQuestion &question);
 
 // A scored level as the review shows it: every question of the level in bank order, each with the
 // ticks it was scored from.

@@ -9,8 +9,16 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}"
-# Only the program: the test suites are not needed to start it.
-build_lexorin lexorin
+# Only the program: the test suites are not needed to start it. The build speaks only when it
+# fails, so that what the program prints (--version, --help) is all that is printed.
+[ -x "$LEXORIN_BUILD/app/lexorin" ] || echo "Building Lexorin; the first build takes a few minutes." >&2
+build_log=$(mktemp "${TMPDIR:-/tmp}/lexorin-build.XXXXXX") || exit 1
+if ! (build_lexorin lexorin) >"$build_log" 2>&1; then
+    cat "$build_log" >&2
+    rm -f "$build_log"
+    exit 1
+fi
+rm -f "$build_log"
 
 # --help and --version need no display, nor does a platform chosen on the command line.
 needs_display=1

@@ -3,19 +3,30 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""What a screen reader would speak while a learner takes Lexorin by keys.
+"""What a screen reader speaks while a learner takes Lexorin by keys.
 
-Listens on the accessibility bus as a screen reader does: the object that takes the focus is
-spoken with its name, role, state and description; afterwards only what changes on that focused
-object is spoken (its name, its description, its checked state), and a window that becomes
-active is spoken by its name. Keys go to the program through the X server (xdotool), step by
-step; each step waits until what it expects has been heard, or fails after a few seconds.
+A whole Basic level by keys (three questions answered wrong, one of them left without a tick),
+Rezult, the review of the three mistakes card by card, a practice of the three and back to the
+review, then back to the results. Keys go to the program through the X server (xdotool), step by
+step; each step waits until what it expects has been heard, and checks that nothing it must not
+hear was heard, and that it stayed within its number of words.
 
-Usage: spoken_walk.py WALK PROGRAM [ARGS...]   (on a display, with the accessibility bus up)
-WALK names one of the walks below. Prints the transcript; exits 1 if a step was not heard.
+Two ways of hearing:
+  level  listens on the accessibility bus as Orca does by default: the object that takes the focus
+         with its name, role, state and description; then only what changes on it, as the event
+         carries it; a notification as it appears; a window that becomes active with its name and
+         the labels in it that belong to no control (neither inside a scroll pane nor of fewer
+         than three words, as Orca leaves those out), or its description where there are none.
+  orca   the real Orca is listening (scripts/screenreader.sh): what is heard is each line that
+         speech-dispatcher was handed to speak, read from LEXORIN_SPOKEN_FILE.
+
+Usage: spoken_walk.py level|orca PROGRAM [ARGS...]   (on a display, with the accessibility bus up)
+Prints the transcript with the words of each step; exits 1 if a step was not as expected.
 """
 
 import os
+import re
+import signal
 import subprocess
 import sys
 import time
@@ -23,6 +34,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 transcript = []
 locus = [None]
 
@@ -44,6 +56,39 @@ def state_words(obj):
     return " ".join(words)
 
 
+def children(obj):
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            yield child
+
+
+def unrelated_labels(window):
+    """The labels Orca reads with a window that opens: showing, related to no control, of three
+    words or more, not inside a scroll pane, not the window's own name."""
+    found = []
+
+    def walk(obj):
+        states = obj.getState()
+        if not states.contains(pyatspi.STATE_SHOWING):
+            return
+        role = obj.getRole()
+        if role in (pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_LIST_BOX,
+                    pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE):
+            return
+        if role in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC) and not obj.getRelationSet():
+            name = obj.name
+            if (name and len(name.split()) >= 3 and name not in window.name
+                    and name != obj.parent.name):
+                found.append(name)
+        for child in children(obj):
+            walk(child)
+
+    for child in children(window):
+        walk(child)
+    return list(dict.fromkeys(found))
+
+
 def on_event(event):
     try:
         source = event.source
@@ -59,7 +104,10 @@ def on_event(event):
             if event.detail1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
                 say("%s %s" % (source.name, source.getRoleName()))
         elif kind.startswith("window:activate"):
-            say("%s %s" % (source.name, source.getRoleName()))
+            # As Orca reads a window that opens: the labels in it that belong to no control, or
+            # where there are none, its description.
+            labels = unrelated_labels(source)
+            say(" ".join([source.name, source.getRoleName()] + (labels or [source.description])))
         elif source != locus[0]:
             return
         # A change is spoken as the event carries it, not as the object reads when the event
@@ -75,69 +123,139 @@ def on_event(event):
         print("listener: %s" % error, file=sys.stderr)
 
 
+class SpokenFile:
+    """What the real Orca had speech-dispatcher speak, a line an utterance."""
+
+    def __init__(self, path):
+        self.path = path
+        self.read = 0
+
+    def pump(self):
+        with open(self.path, encoding="utf-8", errors="replace") as spoken:
+            lines = spoken.read().splitlines()
+        for line in lines[self.read:]:
+            say(line)
+        self.read = len(lines)
+
+
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), check=True)
 
 
-# Each step: the keys pressed, then the texts that must be heard after them, in any order.
-def level_walk():
+def basic_level():
+    """The 30 Basic questions as (options, indices of the right ones), from the bank."""
+    with open(os.path.join(HERE, "..", "bank", "BuiltInQuestions.cpp"), encoding="utf-8") as f:
+        text = f.read()
+    questions = []
+    for line in re.findall(r"/\* *\d+ *\*/ *(\{.*\}),\s*$", text, re.M)[:30]:
+        options = re.findall(r'\{"((?:[^"\\]|\\.)*)", ([01])\}', line)
+        questions.append(([o for o, _ in options], [i for i, (_, r) in enumerate(options) if r == "1"]))
+    return questions
+
+
+class Step:
+    def __init__(self, keys, wanted=(), unwanted=(), words=None, group=None, back_to=None):
+        self.keys, self.wanted, self.unwanted = list(keys), list(wanted), list(unwanted)
+        self.words, self.group = words, group
+        # A window that these keys close hands the keyboard back to the window named so, as a
+        # window manager would; the display has none.
+        self.back_to = back_to
+
+
+def whole_walk():
+    """The steps, and the word budgets of groups of them."""
+    bank = basic_level()
+    # Question 3 answered wrong, 5 left without a tick, 7 with a right answer missed.
+    wrong = {3: "wrong", 5: "none", 7: "missing"}
     steps = [
-        (["ctrl+Tab"], ["Pre-Intermediate Level"]),
-        (["ctrl+shift+Tab"], ["Basic Level"]),
-        (["Tab", "Tab"], ["Start push button"]),
-        (["space"], ["Question 1 of 30, Basic Level. She's ... university teacher."]),
-        (["1"], ["Option 1, a: checked"]),
-        (["shift+Tab"], ["Next > push button"]),
-        (["space"], ["Question 2 of 30, Basic Level. I like ... small animals."]),
-        (["2"], ["Option 2, - (=nothing): checked"]),
-        (["4"], ["Option 4, all: checked"]),
-        (["space"], ["Question 3 of 30, Basic Level."]),
-        (["Tab", "Tab", "Tab"], ["< Back push button"]),
-        (["space"], ["Question 2 of 30, Basic Level."]),
-        (["shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"],
-         ["all check box checked",
-          "Option 4 of 4 of question 2 of 30, Basic Level: I like ... small animals."]),
-        (["ctrl+Tab"], ["Question 1 of 30, Pre-Intermediate Level."]),
-        (["ctrl+shift+Tab"], ["Question 2 of 30, Basic Level. I like ... small animals."]),
-        (["Tab"], ["Next > push button"]),
+        Step(["ctrl+Tab"], ["Pre Intermediate Level"]),
+        Step(["ctrl+shift+Tab"], ["Basic Level"]),
+        Step(["Tab", "Tab"], ["Start push button"]),
+        # The focus goes to the first option, which alone carries the place and the stem.
+        Step(["space"], ["a check box not checked",
+                         "Question 1 of 30, Basic Level. She's blank university teacher."],
+             group="question 1"),
+        Step(["Tab"], ["an check box"], ["She's blank"], group="question 1"),
+        Step(["Tab"], ["the check box"], ["She's blank"], group="question 1"),
+        Step(["Tab"], ["one check box"], ["She's blank"], group="question 1"),
     ]
-    # The rest of the level, each question heard as it comes.
-    for number in range(3, 31):
-        steps.append((["space"], ["Question %d of 30, Basic Level." % number]))
+    for number, (options, right) in enumerate(bank, 1):
+        if number == 1:
+            keys = ["Tab"]  # from the last option on to Next
+        else:
+            keys = ["Tab"] * len(options)
+        how = wrong.get(number)
+        if how == "wrong":
+            ticks = [next(k for k in range(len(options)) if k not in right)]
+        elif how == "none":
+            ticks = []
+        elif how == "missing" and len(right) > 1:
+            ticks = right[:1]
+        elif how == "missing":
+            ticks = [next(k for k in range(len(options)) if k not in right)]
+        else:
+            ticks = right
+        tick_keys = [str(k + 1) for k in ticks]
+        if number > 1 and tick_keys:
+            steps.append(Step(tick_keys, ["checked"], ["Question"]))
+        elif number == 1:
+            steps.append(Step(tick_keys, ["Option 1, a, checked"]))
+        steps.append(Step(keys, ["Next push button"], ["She's blank", "Question"]))
+        if number < 30:
+            heard = ["Question %d of 30, Basic Level." % (number + 1), "check box not checked"]
+            steps.append(Step(["space"], heard, words=40))
+        else:
+            steps.append(Step(["space"], ["End of the Basic Level. You answered 29 of 30 questions."]))
     steps += [
-        (["space"], ["End of the Basic Level: all 30 questions answered.", "Rezult"]),
-        (["space"], ["Results", "Basic Level: 2 of 30 correct chart"]),
-        (["Tab", "Tab", "Tab", "Tab"], ["Close push button"]),
-        # Back in the test window, on "Rezult" again. (With no window manager on the display,
-        # the window's activation is not announced, so nothing is expected to be said here.)
-        (["space"], []),
-        (["space"], ["Basic Level: 2 of 30 correct chart"]),
-        (["Tab", "Tab", "Tab", "Tab", "Tab"], ["Review mistakes push button"]),
-        # The window's name: the heading and the indicative grammar level in few words.
-        (["Return"], ["28 to review. No grammar level yet. The Basic Level was not reached. dialog",
-                      "Question 3: My parents ... at home today. panel",
-                      "Option 2, are: right, but you missed it.", "Why: "]),
-        (["Next"], ["Question 4: "]),
-        (["alt+t"], ["Question 1 of 28 to practise: My parents ... at home today."]),
-        (["2"], ["Option 2, are: checked"]),
-        (["Tab", "Tab", "Tab", "Return"],
-         ["Option 2, are: right, and you ticked it.", "You got it right.", "Why: "]),
+        Step(["space"], ["Basic Level, 27 of 30 correct chart"]),
+        Step(["Tab"] * 5, ["Review mistakes push button"]),
+        # The heading, then the first card: nothing of the other cards.
+        Step(["Return"], ["Question 3 of 30, number 3 in the list of mistakes.",
+                          "My parents blank at home today.", "Why?"],
+             ["Question 5 of 30", "Question 7 of 30", "Show the questions", "Try these again"],
+             words=60 + 120),
+        Step(["Next"], ["Question 5 of 30, number 5"], ["Question 3 of 30"], words=120),
+        Step(["Next"], ["Question 7 of 30, number 7"], ["Question 5 of 30"], words=120),
+        Step(["alt+t"], ["Question 1 of 3 to practise", "My parents blank at home today."],
+             ["layered pane", "My parents ..."]),
+        # A digit speaks only its option.
+        Step(["2"], ["Option 2, are, checked"], ["My parents", "Practise", "Question"], words=8),
+        Step(["Tab"] * 3 + ["Return"], ["right, and you ticked it", "You got it right."]),
+        Step(["Return"], ["Question 2 of 3 to practise"]),
+        # Left unticked again, so that it is still wrong at the end.
+        Step(["Tab"] * len(bank[4][0]) + ["Return"], ["You left it unanswered."]),
+        Step(["Return"], ["Question 3 of 3 to practise"]),
+        Step([str(k + 1) for k in bank[6][1]] + ["Tab"] * len(bank[6][0]) + ["Return"],
+             ["You got it right."]),
+        Step(["Return"], ["2 of 3 now right", "Question 5 of 30"]),
+        Step(["Tab"], ["Done push button"]),
+        # Back in the review: where the learner was, and nothing read again.
+        Step(["Return"], ["Try these again push button"],
+             ["My parents", "Question 3 of 30", "Question 5 of 30"], words=30,
+             back_to="to review"),
+        # Back in the results: the score again.
+        Step(["Escape"], ["27 of 30 correct"], back_to="Results"),
     ]
     return steps
 
 
-WALKS = {"level": level_walk}
+WALKS = {"level": whole_walk, "orca": whole_walk}
 
 
 def main():
-    walk = WALKS[sys.argv[1]]()
-    program = subprocess.Popen(sys.argv[2:])
-    listener = pyatspi.Registry
-    for kind in ("object:state-changed:focused", "object:state-changed:checked",
-                 "object:state-changed:showing",
-                 "object:property-change:accessible-name",
-                 "object:property-change:accessible-description", "window:activate"):
-        listener.registerEventListener(on_event, kind)
+    steps = WALKS[sys.argv[1]]()
+    spoken = SpokenFile(os.environ["LEXORIN_SPOKEN_FILE"]) if sys.argv[1] == "orca" else None
+    # The program's own messages stay out of the transcript.
+    program = subprocess.Popen(sys.argv[2:], stderr=subprocess.DEVNULL)
+    # Ended from outside, the walk ends the program it started.
+    signal.signal(signal.SIGTERM, lambda *_: (program.terminate(), sys.exit(143)))
+    if not spoken:
+        listener = pyatspi.Registry
+        for kind in ("object:state-changed:focused", "object:state-changed:checked",
+                     "object:state-changed:showing",
+                     "object:property-change:accessible-name",
+                     "object:property-change:accessible-description", "window:activate"):
+            listener.registerEventListener(on_event, kind)
 
     failures = []
     context = GLib.MainContext.default()
@@ -145,13 +263,22 @@ def main():
     def pump(seconds):
         end = time.monotonic() + seconds
         while time.monotonic() < end:
+            if spoken:
+                spoken.pump()
             while context.pending():
                 context.iteration(False)
             time.sleep(0.01)
 
+    def heard(start):
+        return transcript[start + 1:]
+
+    # Orca speaks a text sentence by sentence: what is wanted may run over several utterances.
     def heard_all(start, wanted):
-        said = transcript[start:]
-        return all(any(w in line for line in said) for w in wanted)
+        said = " ".join(heard(start))
+        return all(w in said for w in wanted)
+
+    def words(start):
+        return sum(len(line.split()) for line in heard(start))
 
     # With no window manager on the display, the program's window is given the keyboard focus as
     # a window manager would give it.
@@ -168,24 +295,48 @@ def main():
     while not transcript and time.monotonic() < deadline:
         pump(0.1)
     pump(0.5)
-    for number, (keys, wanted) in enumerate(walk, 1):
+    groups = {}
+    for number, step in enumerate(steps, 1):
         start = len(transcript)
-        transcript.append("[keys %s]" % " ".join(keys))
+        transcript.append("[keys %s]" % " ".join(step.keys))
         print(transcript[-1], flush=True)
-        key(*keys)
-        deadline = time.monotonic() + 4
-
-        while not heard_all(start, wanted) and time.monotonic() < deadline:
+        key(*step.keys)
+        if step.back_to:
+            pump(0.3)
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", step.back_to,
+                            "windowfocus", "--sync"], timeout=15)
+        deadline = time.monotonic() + 5
+        while not heard_all(start, step.wanted) and time.monotonic() < deadline:
             pump(0.05)
         # A real screen reader speaks more slowly than this listener hears, and passes over what
         # has gone out of focus by the time it gets to it, so a walk for one waits longer.
         pump(float(os.environ.get("LEXORIN_WALK_PAUSE", "0.3")))
-        if not heard_all(start, wanted):
-            failures.append("step %d (%s): not heard: %s" % (number, " ".join(keys), wanted))
-            print("FAIL: " + failures[-1], flush=True)
+        count = words(start)
+        print("    (%d words)" % count, flush=True)
+        if step.group:
+            groups[step.group] = groups.get(step.group, 0) + count
+        what = "step %d (%s)" % (number, " ".join(step.keys))
+        found = []
+        if not heard_all(start, step.wanted):
+            missing = [w for w in step.wanted if w not in " ".join(heard(start))]
+            found.append("%s: not heard: %s" % (what, missing))
+        for unwanted in step.unwanted:
+            if any(unwanted in line for line in heard(start)):
+                found.append("%s: heard what it must not: %r" % (what, unwanted))
+        if step.words is not None and count > step.words:
+            found.append("%s: %d words, more than %d" % (what, count, step.words))
+        for failure in found:
+            print("FAIL: " + failure, flush=True)
+        failures += found
+    # A four-option question, heard by Tab through its options, under 40 words.
+    for group, count in groups.items():
+        print("%s: %d words" % (group, count))
+        if count >= 40:
+            failures.append("%s: %d words, 40 or more" % (group, count))
+            print("FAIL: " + failures[-1])
     program.terminate()
     program.wait(timeout=10)
-    print("%d passed, %d failed" % (len(walk) - len(failures), len(failures)))
+    print("%d steps, %d failures" % (len(steps), len(failures)))
     return 1 if failures else 0
 
 

@@ -105,11 +105,14 @@ private slots:
         const int button = QAccessible::PushButton;
         QTest::newRow("Start") << ""
                                << "BitBtn2" << button << "Start";
+        // Said as a teacher says them; the captions keep their arrows and spelling.
         QTest::newRow("< Back") << "S"
-                                << "BitBtn4" << button << "< Back";
+                                << "BitBtn4" << button << "Back";
         QTest::newRow("Next >") << "S"
-                                << "BitBtn1" << button << "Next >";
-        QTest::newRow("Rezult") << through(0) << "BitBtn1" << button << "Rezult";
+                                << "BitBtn1" << button << "Next";
+        QTest::newRow("Rezult") << through(0) << "BitBtn1" << button << "Result";
+        QTest::newRow("Next > again after Rezult") << through(0) + "B"
+                                                   << "BitBtn1" << button << "Next";
         QTest::newRow("Exit") << ""
                               << "BitBtn3" << button << "Exit";
         QTest::newRow("link") << ""
@@ -178,7 +181,7 @@ private slots:
         QTest::addColumn<bool>("inResults");
         QTest::addColumn<QStringList>("expected");
         const QStringList buttons{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"};
-        const QStringList tabs{"tab Basic Level", "tab Pre-Intermediate Level",
+        const QStringList tabs{"tab Basic Level", "tab Pre Intermediate Level",
                                "tab Intermediate Level", "tab Advanced Level"};
         QTest::newRow("intro") << "" << false << buttons + tabs + QStringList{"Label1"};
         QTest::newRow("question") << "3S" + QString(18, QLatin1Char('N')) << false
@@ -219,11 +222,11 @@ private slots:
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("name");
         QTest::newRow("some right") << 30 << 4 << "Basic Level"
-                                    << "Basic Level: 4 of 30 correct";
+                                    << "Basic Level, 4 of 30 correct";
         QTest::newRow("none right") << 30 << 0 << "Advanced Level"
-                                    << "Advanced Level: 0 of 30 correct";
+                                    << "Advanced Level, 0 of 30 correct";
         QTest::newRow("all right") << 30 << 30 << "Pre-Intermediate Level"
-                                   << "Pre-Intermediate Level: 30 of 30 correct";
+                                   << "Pre Intermediate Level, 30 of 30 correct";
     }
 
     void chartSaysTheScore()
@@ -327,6 +330,77 @@ private slots:
         QCOMPARE(aboutTheQuestion, announced);
     }
 
+    // After every move that shows a question, the focus is on its first option, which alone
+    // carries the place and the stem: the stem is heard once, not on every option and button.
+    void focusLandsOnTheFirstOptionWithTheStem_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("heard");
+        const QString q1 =
+            QStringLiteral("Question 1 of 30, Basic Level. She's blank university teacher.");
+        const QString q2 =
+            QStringLiteral("Question 2 of 30, Basic Level. I like blank small animals.");
+        QTest::newRow("Start") << "S" << q1;
+        QTest::newRow("Next before Start") << "N" << q1;
+        QTest::newRow("Next") << "SN" << q2;
+        QTest::newRow("Back") << "SNNB" << q2;
+        QTest::newRow("Start again") << "SNNS" << q1;
+        QTest::newRow("level changed") << "SN1"
+                                       << "Question 1 of 30, Pre Intermediate Level. "
+                                          "I have two brothers, but blank of them is married.";
+        QTest::newRow("Back from the result")
+            << through(0) + "B"
+            << "Question 30 of 30, Basic Level. I like blank in the sea in summer.";
+    }
+
+    void focusLandsOnTheFirstOptionWithTheStem()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, heard);
+        QApplication::setActiveWindow(windows.form);
+        QVERIFY(QTest::qWaitForWindowActive(windows.form));
+        play(*windows.form, script);
+        QCOMPARE(QApplication::focusWidget(), OptionBoxes[0]);
+        QCOMPARE(reader(OptionBoxes[0])->text(QAccessible::Description), heard);
+        const QString stem = heard.section(QStringLiteral(". "), 1);
+        for (int k = 1; k < Questions[ShownQuestion]->Count; ++k)
+            QVERIFY2(reader(OptionBoxes[k])->text(QAccessible::Description).isEmpty(),
+                     qPrintable(reader(OptionBoxes[k])->text(QAccessible::Description)));
+        for (QWidget *button : {static_cast<QWidget *>(windows.form->BitBtn1),
+                                static_cast<QWidget *>(windows.form->BitBtn2),
+                                static_cast<QWidget *>(windows.form->BitBtn3),
+                                static_cast<QWidget *>(windows.form->BitBtn4)})
+            QVERIFY2(!reader(button)->text(QAccessible::Description).contains(stem),
+                     qPrintable(button->objectName()));
+    }
+
+    // "- (=nothing)" is heard as a teacher says it; the screen keeps its text.
+    void theEmptyOptionIsSaidInWords()
+    {
+        play(*windows.form, "SN");
+        QCOMPARE(OptionLabels[1]->text(), QStringLiteral("- (=nothing)"));
+        QCOMPARE(reader(OptionBoxes[1])->text(QAccessible::Name),
+                 QStringLiteral("nothing, leave the gap empty"));
+    }
+
+    // Tab goes the layout's way: the tabs, the options of the question, Next, Start, Exit, Back,
+    // then the link, and round again.
+    void tabGoesTheLayoutsWay()
+    {
+        QApplication::setActiveWindow(windows.form);
+        QVERIFY(QTest::qWaitForWindowActive(windows.form));
+        play(*windows.form, "SN");
+        windows.form->TabControl1->tabBar()->setFocus();
+        QStringList order;
+        for (int i = 0; i < 11; ++i) {
+            order << seenOn(*windows.form).focus;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order,
+                 (QStringList{"tabs", "option 0", "option 1", "option 2", "option 3", "BitBtn1",
+                              "BitBtn2", "BitBtn3", "BitBtn4", "Label1", "tabs"}));
+    }
+
     // One object at a time is focused: the current tab only while its bar has the focus.
     void onlyTheFocusedTabIsFocused()
     {
@@ -344,7 +418,7 @@ private slots:
         };
         tabs->setFocus();
         QTest::keyClick(tabs, Qt::Key_Right);
-        QCOMPARE(focusedTabs(), QStringList{"Pre-Intermediate Level"});
+        QCOMPARE(focusedTabs(), QStringList{"Pre Intermediate Level"});
         windows.form->BitBtn2->setFocus();
         QCOMPARE(focusedTabs(), QStringList());
         QVERIFY(reader(windows.form->BitBtn2)->state().focused);

@@ -4,6 +4,7 @@
 
 #include "DarkPalette.h"
 #include "WindowFixture.h"
+#include "forms/PracticeWindow.h"
 #include "forms/ReviewWindow.h"
 #include "report/Maker.h"
 #include "report/Review.h"
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 #include <QValueAxis>
@@ -163,6 +165,17 @@ private:
                 {QStringLiteral("Basic Level"), QStringLiteral("Pre-Intermediate Level"),
                  QStringLiteral("Intermediate Level"), QStringLiteral("Advanced Level")}};
             review.showReview(std::move(reviewed));
+        } else if (where == QLatin1String("practice")) {
+            // Question 2 of "Basic Level" practised, one of its four options ticked.
+            AnswerTable none{};
+            PracticeWindow practice(windows.form);
+            onNextModal([&](QWidget *modal) {
+                QTest::mouseClick(practice.optionBoxes[1], Qt::LeftButton, {}, QPoint(5, 5));
+                QTest::qWait(50);
+                look(modal);
+                modal->close();
+            });
+            practice.practise(reviewLevel(Questions, none, 1, 1, QStringLiteral("L")).questions);
         } else if (where.startsWith(QLatin1String("results"))) {
             const QStringList parts = where.split(QLatin1Char(' '));
             onNextModal([&](QWidget *modal) {
@@ -235,8 +248,8 @@ private slots:
         // The texts that must have been among those measured.
         const QStringList expected =
             where == QLatin1String("review")
-                ? QStringList{"Question 2",
-                              "Question 6",
+                ? QStringList{"Question 2 of 30 (No. 2 in the list of mistakes)",
+                              "Question 6 of 30 (No. 6 in the list of mistakes)",
                               "Indicative grammar level: A1–A2",
                               "You ticked two wrong answers instead of the right one.",
                               "Close",
@@ -249,41 +262,105 @@ private slots:
             QVERIFY2(measured.contains(text), qPrintable(text));
     }
 
-    // On a dark desktop the link keeps a light face, behind its name only: no band across the
-    // rest of its label.
-    void linkFaceIsBehindItsNameOnly()
+    // The link is the layout's blue on a light desktop. On a dark one it is a blue that reads on
+    // the dark face, with no face of its own behind it.
+    void linkReadsWithoutAFaceOfItsOwn_data()
     {
-        QApplication::setPalette(darkPalette());
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("default") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void linkReadsWithoutAFaceOfItsOwn()
+    {
+        QFETCH(bool, dark);
+        const QPalette palette = dark ? darkPalette() : QApplication::style()->standardPalette();
+        QApplication::setPalette(palette);
         openWindows();
         QLabel *link = windows.form->Label1;
         const QImage image = link->grab().toImage();
-        const QRgb face = qRgb(0xf0, 0xf0, 0xf0);
-        // The columns the face covers, and those the blue name is drawn in, as painted.
-        int columns = 0, nameLeft = image.width(), nameRight = -1;
-        for (int x = 0; x < image.width(); ++x) {
-            bool faced = false;
-            for (int y = 0; y < image.height(); ++y) {
-                const QColor pixel = image.pixelColor(x, y);
-                faced = faced || (pixel.rgb() | 0xff000000) == face;
-                if (pixel.blue() > 150 && pixel.red() < 120 && pixel.green() < 120) {
-                    nameLeft = std::min(nameLeft, x);
-                    nameRight = std::max(nameRight, x);
-                }
+        // Every pixel is the window's face or ink of the name: nothing else is painted behind it.
+        const QRgb face = palette.color(QPalette::Window).rgb() | 0xff000000;
+        int faced = 0, light = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y) | 0xff000000;
+                faced += pixel == face ? 1 : 0;
+                light += dark && qGray(pixel) > 0xd0 && qBlue(pixel) - qRed(pixel) < 40 ? 1 : 0;
             }
-            columns += faced ? 1 : 0;
         }
-        const int name = nameRight - nameLeft + 1;
-        QVERIFY2(name > 0, "the name was not drawn");
-        QVERIFY2(columns >= name && columns <= name + 8 * image.devicePixelRatio(),
-                 qPrintable(QStringLiteral("face %1 px wide for a name of %2 px in a label of %3")
-                                .arg(columns)
-                                .arg(name)
-                                .arg(image.width())));
-        // And the name is readable on it.
-        const QRect text =
-            QStyle::alignedRect(link->layoutDirection(), link->alignment(),
-                                QSize(name, link->fontMetrics().height()), link->contentsRect());
-        QVERIFY(textContrast(image, text) >= 4.5);
+        QVERIFY2(faced > image.width() * image.height() / 2,
+                 "the link's background is not the window's");
+        QCOMPARE(light, 0);
+        if (!dark)
+            QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QVERIFY(textContrast(image, link->rect()) >= 4.5);
+    }
+
+    // An unticked box must be seen as a box: its edge stands out from the face around it by 3:1
+    // at least, in every window that has boxes, under a light and a dark palette.
+    void everyUntickedBoxStandsOut_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("where");
+        for (const bool dark : {false, true}) {
+            const QString palette = dark ? QStringLiteral("dark") : QStringLiteral("default");
+            QTest::newRow(qPrintable(palette + ", question")) << dark << "SN";
+            QTest::newRow(qPrintable(palette + ", review")) << dark << "review";
+            QTest::newRow(qPrintable(palette + ", practice")) << dark << "practice";
+        }
+    }
+
+    void everyUntickedBoxStandsOut()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, where);
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        openWindows();
+        QStringList measured, poor;
+        lookAt(where, [&](QWidget *window) {
+            const QImage image = window->grab().toImage();
+            const qreal scale = image.devicePixelRatio();
+            for (QCheckBox *box : window->findChildren<QCheckBox *>()) {
+                if (!box->isVisibleTo(window) || box->isChecked())
+                    continue;
+                QStyleOptionButton option;
+                option.initFrom(box);
+                const QRect indicator =
+                    box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+                const QRect inWindow(box->mapTo(window, indicator.topLeft()), indicator.size());
+                // The face around the box: the commonest colour of a ring just outside it.
+                QHash<QRgb, int> around;
+                const QRect ring = inWindow.adjusted(-3, -3, 3, 3);
+                for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                    for (int x = ring.left(); x <= ring.right(); ++x) {
+                        if (!inWindow.adjusted(-1, -1, 1, 1).contains(x, y))
+                            ++around[image.pixel(int(x * scale), int(y * scale)) | 0xff000000];
+                    }
+                }
+                QRgb face = 0;
+                int most = -1;
+                for (auto it = around.cbegin(); it != around.cend(); ++it)
+                    if (it.value() > most)
+                        most = it.value(), face = it.key();
+                // The box's edge: the pixel of its outermost ring that stands out most.
+                double edge = 1;
+                for (int y = inWindow.top(); y <= inWindow.bottom(); ++y) {
+                    for (int x = inWindow.left(); x <= inWindow.right(); ++x) {
+                        if (inWindow.adjusted(2, 2, -2, -2).contains(x, y))
+                            continue;
+                        edge = std::max(
+                            edge, contrast(image.pixel(int(x * scale), int(y * scale)), face));
+                    }
+                }
+                const QString name = box->text().isEmpty() ? box->accessibleName() : box->text();
+                measured << name;
+                if (edge < 3)
+                    poor << QStringLiteral("%1: %2").arg(name).arg(edge, 0, 'f', 2);
+            }
+        });
+        QVERIFY2(!measured.isEmpty(), "no unticked box was seen");
+        QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
     }
 
     void nothingIsCutOrShortened_data()

@@ -121,25 +121,26 @@ private slots:
         const int ctrl = Qt::ControlModifier;
         const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
         const int keypad = Qt::KeypadModifier;
-        // Buttons: Return and Enter press the focused one, as Space does.
+        // Buttons: Return and Enter press the focused one, as Space does. A question shown takes
+        // the focus to its first option, so that a second press cannot start the level again.
         QTest::newRow("Return on Start") << ""
                                          << "BitBtn2" << int(Qt::Key_Return) << none
-                                         << "level 0, question 1 ----, focus BitBtn2";
+                                         << "level 0, question 1 ----, focus option 0";
         QTest::newRow("Enter on Next in the intro") << ""
                                                     << "BitBtn1" << int(Qt::Key_Enter) << keypad
-                                                    << "level 0, question 1 ----, focus BitBtn1";
+                                                    << "level 0, question 1 ----, focus option 0";
         QTest::newRow("Return on Next") << "S"
                                         << "BitBtn1" << int(Qt::Key_Return) << none
-                                        << "level 0, question 2 ----, focus BitBtn1";
+                                        << "level 0, question 2 ----, focus option 0";
         QTest::newRow("Return on Back") << "SN"
                                         << "BitBtn4" << int(Qt::Key_Return) << none
-                                        << "level 0, question 1 ----, focus BitBtn4";
-        QTest::newRow("Space on Next")
-            << "S"
-            << "BitBtn1" << int(Qt::Key_Space) << none << "level 0, question 2 ----, focus BitBtn1";
+                                        << "level 0, question 1 ----, focus option 0";
+        QTest::newRow("Space on Next") << "S"
+                                       << "BitBtn1" << int(Qt::Key_Space) << none
+                                       << "level 0, question 2 ----, focus option 0";
         QTest::newRow("Return on Back in the result")
             << through(0) << "BitBtn4" << int(Qt::Key_Return) << none
-            << "level 0, question 30 -----, focus BitBtn4";
+            << "level 0, question 30 -----, focus option 0";
         QTest::newRow("Return on a box does nothing") << "S"
                                                       << "option 0" << int(Qt::Key_Return) << none
                                                       << "level 0, question 1 ----, focus option 0";
@@ -170,20 +171,25 @@ private slots:
         // Levels: as a click on the next or previous tab, round the ends.
         QTest::newRow("Ctrl+Tab") << "S"
                                   << "BitBtn1" << int(Qt::Key_Tab) << ctrl
-                                  << "level 1, question 31 ----, focus BitBtn1";
-        // The box with the focus leaves with its question; the focus goes on to the tabs.
+                                  << "level 1, question 31 ----, focus option 0";
+        // The box with the focus leaves with its question; the focus goes to the new first one.
         QTest::newRow("Ctrl+PgDown on a box") << "S"
                                               << "option 1" << int(Qt::Key_PageDown) << ctrl
-                                              << "level 1, question 31 ----, focus tabs";
+                                              << "level 1, question 31 ----, focus option 0";
         QTest::newRow("Ctrl+Shift+Tab round the start")
             << "S"
-            << "tabs" << int(Qt::Key_Backtab) << ctrlShift << "level 3, question 91 --, focus tabs";
+            << "tabs" << int(Qt::Key_Backtab) << ctrlShift
+            << "level 3, question 91 --, focus option 0";
         QTest::newRow("Ctrl+PgUp") << "2S"
                                    << "BitBtn2" << int(Qt::Key_PageUp) << ctrl
-                                   << "level 1, question 31 ----, focus BitBtn2";
+                                   << "level 1, question 31 ----, focus option 0";
         QTest::newRow("Ctrl+Tab round the end")
             << "3SN"
-            << "BitBtn1" << int(Qt::Key_Tab) << ctrl << "level 0, question 1 ----, focus BitBtn1";
+            << "BitBtn1" << int(Qt::Key_Tab) << ctrl << "level 0, question 1 ----, focus option 0";
+        // Into a level stepped through, the box with the focus leaves: the focus goes to Rezult.
+        QTest::newRow("Ctrl+Tab from a box to a level stepped through")
+            << through(1) + "0S"
+            << "option 2" << int(Qt::Key_Tab) << ctrl << "level 1, result , focus BitBtn1";
         QTest::newRow("Ctrl+Tab in the intro")
             << ""
             << "BitBtn2" << int(Qt::Key_Tab) << ctrl << "level 1, intro , focus BitBtn2";

@@ -7,7 +7,9 @@
 #include "bank/Explanations.h"
 #include "bank/OptionNotes.h"
 #include "forms/PracticeWindow.h"
+#include "forms/ReviewCard.h"
 #include "forms/ReviewWindow.h"
+#include "report/Spoken.h"
 #include "widgets/BarChart.h"
 
 #include <QCheckBox>
@@ -128,7 +130,8 @@ private slots:
                                                 .arg(keys[i] + 1);
                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                             }
-                            seen << w->summary->text() << w->againButton->text();
+                            seen << w->summary->text() << w->againButton->text()
+                                 << w->stillWrong->text();
                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                             look();
                             answer(w, key(5));
@@ -165,6 +168,7 @@ private slots:
                            "You got it right.",
                            "2 of 3 now right",
                            "Try the 1 still wrong again",
+                           "Still wrong: Question 6 of 30.",
                            "Question 1 of 1 to practise | " + q6 + " | --- | marks 0",
                            "You got it right.",
                            "1 of 1 now right",
@@ -228,7 +232,7 @@ private slots:
         AnswerTable none{};
         const LevelReview level = reviewLevel(Questions, none, number - 1, 1, QStringLiteral("L"));
         PracticeWindow w(windows.form);
-        QStringList shown, notesBeside;
+        QStringList shown, notesBeside, unlike;
         QString said, heard;
         onNextModal([&](QWidget *modal) {
             for (int k = 0; k < ticks.size(); ++k) {
@@ -237,6 +241,18 @@ private slots:
             }
             QTest::mouseClick(w.checkButton, Qt::LeftButton);
             shown = marksShown(&w);
+            // Each mark looks as the review's for the same mark: its colour and its weight.
+            for (int k = 0; k < kMaxOptions; ++k) {
+                if (!w.markLabels[k]->isVisibleTo(&w))
+                    continue;
+                QLabel asReviewed(&w);
+                showMark(&asReviewed, markOf(Questions[number - 1]->Correct[k],
+                                             ticks.at(k) == QLatin1Char('1')));
+                if (w.markLabels[k]->palette().color(QPalette::WindowText) !=
+                        asReviewed.palette().color(QPalette::WindowText) ||
+                    w.markLabels[k]->font().bold() != asReviewed.font().bold())
+                    unlike << w.markLabels[k]->text();
+            }
             notesBeside = notesShown(&w);
             said = w.verdict->text();
             heard = w.nextButton->accessibleDescription();
@@ -244,6 +260,7 @@ private slots:
         });
         w.practise(level.questions);
         QCOMPARE(shown, marks);
+        QCOMPARE(unlike, QStringList());
         QCOMPARE(notesBeside, notes);
         QCOMPARE(said, verdict);
         // Heard where the focus goes: every mark with the note beside it, then what went wrong
@@ -252,11 +269,14 @@ private slots:
             QString mark = marks[k];
             mark.remove(QRegularExpression(QStringLiteral("^\\W+ ")));
             const QString spoken =
-                QStringLiteral("Option %1, %2: %3.").arg(k + 1).arg(q.Options[k], mark) +
-                (notes[k].isEmpty() ? QString() : QLatin1Char(' ') + notes[k]);
+                QStringLiteral("Option %1, %2, %3.")
+                    .arg(k + 1)
+                    .arg(spokenOption(q.Options[k]), mark) +
+                (notes[k].isEmpty() ? QString() : QLatin1Char(' ') + spokenText(notes[k]));
             QVERIFY2(heard.contains(spoken + QLatin1Char(' ')), qPrintable(heard));
         }
-        QVERIFY2(heard.contains(verdict + QStringLiteral(" Why: ") + explanationOf(number - 1)),
+        QVERIFY2(heard.contains(verdict + QStringLiteral(" Why? ") +
+                                spokenText(explanationOf(number - 1))),
                  qPrintable(heard));
     }
 };

@@ -9,6 +9,7 @@
 #include "forms/GrammarLevelPanel.h"
 #include "forms/ReviewCard.h"
 #include "forms/ReviewWindow.h"
+#include "report/Spoken.h"
 #include "widgets/BarChart.h"
 
 #include <QAccessible>
@@ -221,7 +222,10 @@ private slots:
         ReviewCard card(level.questions.front(), nullptr);
 
         const QStringList shown = card.shownLines();
-        QCOMPARE(shown.value(0), QStringLiteral("Question %1").arg(number));
+        // Its place in what was reviewed (a level of one question here), and its number in the
+        // list of mistakes.
+        QCOMPARE(shown.value(0),
+                 QStringLiteral("Question 1 of 1 (No. %1 in the list of mistakes)").arg(number));
         QCOMPARE(shown.value(1), q.Text);
         QCOMPARE(shown.mid(2, q.Count), shownRows);
         QCOMPARE(shown.value(2 + q.Count), verdict);
@@ -233,22 +237,27 @@ private slots:
         QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(&card);
         QCOMPARE(heard->role(), QAccessible::Grouping);
         QCOMPARE(heard->text(QAccessible::Name),
-                 QStringLiteral("Question %1: %2").arg(number).arg(q.Text.simplified()));
+                 QStringLiteral("Question 1 of 1, number %1 in the list of mistakes. %2")
+                     .arg(number)
+                     .arg(spokenStem(q)));
+        // One piece: nothing inside it to be read out a second time.
+        QCOMPARE(heard->childCount(), 0);
         const QString description = heard->text(QAccessible::Description);
         static const QRegularExpression markWords(QStringLiteral("(right|wrong), .*$"));
         int at = 0;
         for (int k = 0; k < q.Count; ++k) {
-            QString spoken = QStringLiteral("Option %1, %2: %3.")
-                                 .arg(k + 1)
-                                 .arg(q.Options[k], markWords.match(rows[k]).captured());
+            QString spoken =
+                QStringLiteral("Option %1, %2, %3.")
+                    .arg(k + 1)
+                    .arg(spokenOption(q.Options[k]), markWords.match(rows[k]).captured());
             if (!notes[k].isEmpty())
-                spoken += QLatin1Char(' ') + notes[k];
+                spoken += QLatin1Char(' ') + spokenText(notes[k]);
             const int found = description.indexOf(spoken, at);
             QVERIFY2(found >= at, qPrintable(spoken + " | " + description));
             at = found + spoken.size();
         }
         QVERIFY2(description.indexOf(verdict, at) > at, qPrintable(description));
-        QVERIFY2(description.endsWith(QStringLiteral("Why: ") + explanationOf(index)),
+        QVERIFY2(description.endsWith(QStringLiteral("Why? ") + spokenText(explanationOf(index))),
                  qPrintable(description));
     }
 
@@ -315,6 +324,56 @@ private slots:
         QTest::mouseClick(windows.form->BitBtn1, Qt::LeftButton);
         QCOMPARE(linesAgain, before.mistakes);
         QCOMPARE(bars, (QList<double>{30, 27}));
+    }
+
+    // "Show the questions I got right too", and back, keep the learner at the card they read.
+    void showingTheRightOnesKeepsTheCard_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("by a click") << false;
+        QTest::newRow("by Space on the box") << true;
+    }
+
+    void showingTheRightOnesKeepsTheCard()
+    {
+        QFETCH(bool, byKey);
+        takeLevel(0, [](int q) { return q == 5 || q == 12 || q == 20 ? QString() : key(q); });
+        QStringList inView;
+        review([&](ReviewWindow *w) {
+            QApplication::setActiveWindow(w);
+            if (!QTest::qWaitForWindowActive(w))
+                return;
+            QTest::keyClick(w, Qt::Key_PageDown); // on to question 13
+            // Whether question 13 is in view, and the first card of which anything is.
+            const auto seen = [&] {
+                QTest::qWait(50);
+                QString line;
+                for (ReviewCard *card : w->visibleCards()) {
+                    if (card->reviewed().number() == 13)
+                        line += card->visibleRegion().isEmpty() ? "13 out of view" : "13 in view";
+                }
+                for (ReviewCard *card : w->visibleCards()) {
+                    if (!card->visibleRegion().isEmpty()) {
+                        line += QStringLiteral(", first in view %1").arg(card->reviewed().number());
+                        break;
+                    }
+                }
+                inView << line;
+            };
+            for (int i = 0; i < 2; ++i) {
+                if (byKey) {
+                    w->showRightToo->setFocus();
+                    QTest::keyClick(w->showRightToo, Qt::Key_Space);
+                } else {
+                    tick(w->showRightToo);
+                }
+                seen();
+            }
+        });
+        // With all 30 shown, the view starts at question 13; with the three mistakes alone, all
+        // of them fit in the window.
+        QCOMPARE(inView,
+                 (QStringList{"13 in view, first in view 13", "13 in view, first in view 6"}));
     }
 
     void levelWithoutMistakesSaysSo()
@@ -403,9 +462,9 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("from the 30 questions you answered")) &&
                      shown.contains(QStringLiteral("not a certificate")),
                  qPrintable(shown));
-        QCOMPARE(head.told, QStringLiteral("Basic Level: 30 of 30 right; nothing to review. "
-                                           "Indicative grammar level: A1. Next, take the "
-                                           "Pre-Intermediate Level."));
+        QCOMPARE(head.told, QStringLiteral("Basic Level, 30 of 30 right, nothing to review. "
+                                           "Indicative grammar level, A1. Next, take the "
+                                           "Pre Intermediate Level."));
         for (const QString &line : head.lines)
             QVERIFY2(head.heard.contains(line), qPrintable(line));
     }

@@ -62,14 +62,8 @@ bool LinkActivator::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
         focusFrame->setGeometry(label->rect());
         break;
-    case QEvent::Paint:
-        // Drawn before the label draws its text over it.
-        if (face.isValid()) {
-            const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
-            const QRect behind = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
-                                                     text + QSize(4, 0), label->contentsRect());
-            QPainter(label).fillRect(behind, face);
-        }
+    case QEvent::PaletteChange:
+        applyInk();
         break;
     case QEvent::MouseButtonRelease: {
         // A click is a press and a release of the left button over the link, as on a button.
@@ -99,8 +93,22 @@ bool LinkActivator::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void LinkActivator::setFace(const QColor &color)
+void LinkActivator::setInk(const QColor &onLight, const QColor &onDark)
 {
-    face = color;
-    label->update();
+    inkOnLight = onLight;
+    inkOnDark = onDark;
+    applyInk();
+}
+
+void LinkActivator::applyInk()
+{
+    if (!inkOnLight.isValid())
+        return;
+    const bool dark = label->palette().color(label->backgroundRole()).lightness() < 128;
+    const QColor ink = dark ? inkOnDark : inkOnLight;
+    if (label->palette().color(QPalette::WindowText) == ink)
+        return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ink);
+    label->setPalette(palette);
 }

@@ -21,8 +21,9 @@ class LinkActivator : public QObject
 public:
     explicit LinkActivator(QLabel *label);
 
-    // A face of `color` drawn behind the link's text only, not across the whole label.
-    void setFace(const QColor &color);
+    // The link's colour: `onLight` on a light face, `onDark` on a dark one, whichever the
+    // label stands on, now and whenever the palette changes.
+    void setInk(const QColor &onLight, const QColor &onDark);
 
 signals:
     void activated();
@@ -33,5 +34,8 @@ protected:
 private:
     QLabel *label;
     QWidget *focusFrame;
-    QColor face;
+    void applyInk();
+
+    QColor inkOnLight;
+    QColor inkOnDark;
 };
