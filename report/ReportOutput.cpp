@@ -199,7 +199,8 @@ QByteArray reportFileBytes(const QStringList &lines)
 
 qsizetype saveReportFile(const QStringList &lines, const QString &fileName)
 {
-    const SignalsWaitForSave waiting;
+    // Only Unix has signals to hold back; on Windows the guard is empty.
+    [[maybe_unused]] const SignalsWaitForSave waiting;
     const QByteArray bytes = reportFileBytes(lines);
     // A named pipe, a device or a folder would be replaced by a plain file: it is left alone.
     const QFileInfo target(fileName);
