@@ -165,11 +165,10 @@ _learner_walk() {
     wait "$program" || { echo "  the program ended with status $? after Exit"; return 1; }
 }
 
-# The pages that tst_windowsprinting sent through Wine's default printer, as the tests' own PDF
-# printer wrote them: 57 lines, 56 on the first page 12 points apart (100 dots at 600 dots an
-# inch) at one left edge, the last alone on a second page, under the job's name "Test".
-_check_printed_pages() {
-    local pdf=$LEXORIN_PDF_DIR/job.pdf i
+# Waits until the print server has written the job to $1 and has no job left, then says and
+# checks that it is two pages under the job's name "Test".
+_two_pages_titled_test() {
+    local pdf=$1 i pages title
     for ((i = 0; i < 120; i++)); do
         [ -s "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
         sleep 0.5
@@ -179,11 +178,18 @@ _check_printed_pages() {
         tail -n 5 "$LEXORIN_PDF_DIR/../log/error_log" 2>/dev/null | sed 's/^/    /'
         return 1
     fi
-    local pages title
     pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
     title=$(pdfinfo "$pdf" | sed -n 's/^Title: *//p')
     echo "  printed: $pages pages, titled \"$title\""
-    [ "$pages" = 2 ] && [ "$title" = Test ] || return 1
+    [ "$pages" = 2 ] && [ "$title" = Test ]
+}
+
+# The pages that tst_windowsprinting sent through Wine's default printer, as the tests' own PDF
+# printer wrote them: 57 lines, 56 on the first page 12 points apart (100 dots at 600 dots an
+# inch) at one left edge, the last alone on a second page, under the job's name "Test".
+_check_printed_pages() {
+    local pdf=$LEXORIN_PDF_DIR/job.pdf
+    _two_pages_titled_test "$pdf" || return 1
     pdftotext -bbox "$pdf" - | awk '
         /<page / { page++ }
         /<word / && />Line</ {
@@ -205,17 +211,8 @@ _check_printed_pages() {
 # two pages under the job's name "Test", the first 56 lines of the list on the first page and
 # the rest on the second, each page's text as the lines say it.
 _check_printed_list() {
-    local pdf=$LEXORIN_PDF_DIR/job.pdf i
-    for ((i = 0; i < 120; i++)); do
-        [ -s "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
-        sleep 0.5
-    done
-    [ -s "$pdf" ] || { echo "  the printed list did not reach the print server"; return 1; }
-    local pages title
-    pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
-    title=$(pdfinfo "$pdf" | sed -n 's/^Title: *//p')
-    echo "  printed: $pages pages, titled \"$title\""
-    [ "$pages" = 2 ] && [ "$title" = Test ] || return 1
+    local pdf=$LEXORIN_PDF_DIR/job.pdf
+    _two_pages_titled_test "$pdf" || return 1
     # Words only: the PDF keeps no blanks, and an empty line prints nothing.
     local words='tr -s "[:space:]" "\n" | grep -v "^$"'
     local page
