@@ -15,6 +15,14 @@
 
 #include <memory>
 
+// Qt's own active window, which the focus follows. An X server without a window manager
+// confirms an activation when it gets round to it, which under load (a sanitizer build, other
+// builds on the machine) can take longer than a test waits; Qt's side is set at once.
+static bool isActive(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 // What a screen reader finds in both windows, read through Qt's accessibility interfaces while the
 // windows are driven with real clicks.
 class TestAccessibility : public QObject
@@ -358,7 +366,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QString, heard);
         QApplication::setActiveWindow(windows.form);
-        QVERIFY(QTest::qWaitForWindowActive(windows.form));
+        QVERIFY(isActive(windows.form));
         play(*windows.form, script);
         QCOMPARE(QApplication::focusWidget(), OptionBoxes[0]);
         QCOMPARE(reader(OptionBoxes[0])->text(QAccessible::Description), heard);
@@ -388,7 +396,7 @@ private slots:
     void tabGoesTheLayoutsWay()
     {
         QApplication::setActiveWindow(windows.form);
-        QVERIFY(QTest::qWaitForWindowActive(windows.form));
+        QVERIFY(isActive(windows.form));
         play(*windows.form, "SN");
         windows.form->TabControl1->tabBar()->setFocus();
         QStringList order;
@@ -405,7 +413,7 @@ private slots:
     void onlyTheFocusedTabIsFocused()
     {
         QApplication::setActiveWindow(windows.form);
-        QVERIFY(QTest::qWaitForWindowActive(windows.form));
+        QVERIFY(isActive(windows.form));
         QTabBar *tabs = windows.form->TabControl1->tabBar();
         const auto focusedTabs = [&] {
             QStringList focused;
