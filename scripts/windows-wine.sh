@@ -317,7 +317,8 @@ FONTS
     local missing=0 file
     for file in lexorin.exe index.html uninstall.exe Qt6Core.dll Qt6Charts.dll \
         Qt6PrintSupport.dll platforms/qwindows.dll LICENSE.txt NOTICES.txt \
-        licenses/qtcharts/GPL-3.0-only.txt licenses/qtbase/LGPL-3.0-only.txt; do
+        licenses/qtcharts/GPL-3.0-only.txt licenses/qtbase/LGPL-3.0-only.txt \
+        translations/qtbase_ru.qm licenses/qttranslations/qt6-translations-l10n.txt; do
         [ -f "$installed/$file" ] || { echo "  missing after setup: $file"; missing=1; }
     done
     [ -f "$menu_entry" ] || { echo "  missing after setup: the Start menu entry"; missing=1; }

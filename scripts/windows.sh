@@ -74,7 +74,7 @@ fail() {
 # sources; imagemagick and xdotool take the screenshots and drive the installed program.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     mingw-w64-x86-64-dev cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
-    qt6-charts-dev wine wine64 fonts-wine nsis xvfb xauth zip imagemagick xdotool cups-daemon
+    qt6-charts-dev qt6-translations-l10n wine wine64 fonts-wine nsis xvfb xauth zip imagemagick xdotool cups-daemon
     cups-client cups-filters poppler-utils python3)
 say "Checking the Debian packages"
 ensure_packages "${LEXORIN_BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
@@ -356,6 +356,13 @@ cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$STAGE/platforms/"
 cp "$QT_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$STAGE/styles/"
 gather_dlls "$STAGE" "$STAGE/lexorin.exe" "$STAGE/platforms/qwindows.dll" \
     "$STAGE/styles/qwindowsvistastyle.dll"
+# Qt's own words for its dialogs and buttons in the program's other language, which the program
+# looks for in "translations" beside it. A catalogue is the same on every platform, so Debian's
+# of the same Qt serves.
+QT_CATALOGUES=/usr/share/qt6/translations
+mkdir -p "$STAGE/translations"
+cp "$QT_CATALOGUES/qtbase_ru.qm" "$STAGE/translations/" ||
+    fail "Qt's Russian catalogue is missing (Debian package qt6-translations-l10n)."
 "$TRIPLE-strip" "$STAGE"/*.exe "$STAGE"/*.dll "$STAGE"/*/*.dll
 cp "$LEXORIN_ROOT/LICENSE" "$STAGE/LICENSE.txt"
 # The licence texts of every part in the folder and where each part's source is. Qt Base's are
@@ -371,6 +378,7 @@ python3 "$LEXORIN_ROOT/scripts/windows_notices.py" "$STAGE" \
     --lexorin-license "$LEXORIN_ROOT/LICENSE" --lexorin-version "$VERSION" \
     --qtbase-src "$QT_BASE_SRC" --qtbase-version "$QT_BASE_VERSION" \
     --qtcharts-licenses "$QT_PREFIX/licenses/qtcharts" --qtcharts-version "$QT_CHARTS_UPSTREAM" \
+    --qt-catalogue "$QT_CATALOGUES/qtbase_ru.qm" \
     "${mingw_dlls[@]}" || fail "The licence texts could not be gathered."
 
 say "Building the setup program and the zip"

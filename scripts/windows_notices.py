@@ -11,7 +11,7 @@ licence text in full. The setup program shows NOTICES.txt before it installs.
 
     windows_notices.py STAGE --lexorin-license FILE --lexorin-version V
         --qtbase-src DIR --qtbase-version V --qtcharts-licenses DIR --qtcharts-version V
-        --mingw-dll PATH [--mingw-dll PATH ...]
+        [--qt-catalogue PATH ...] --mingw-dll PATH [--mingw-dll PATH ...]
 """
 
 import argparse
@@ -50,6 +50,14 @@ def owner_package(path):
     out = subprocess.run(["dpkg", "-S", str(path)], check=True, capture_output=True,
                          text=True).stdout
     return out.split(":", 1)[0].strip()
+
+
+def group_by_package(paths):
+    """The names of the files at paths, by the Debian package that installed each."""
+    by_package = {}
+    for path in paths:
+        by_package.setdefault(owner_package(path.resolve()), []).append(path.name)
+    return {package: sorted(names) for package, names in by_package.items()}
 
 
 def text(path):
@@ -112,6 +120,7 @@ def main():
     parser.add_argument("--qtbase-version", required=True)
     parser.add_argument("--qtcharts-licenses", required=True, type=pathlib.Path)
     parser.add_argument("--qtcharts-version", required=True)
+    parser.add_argument("--qt-catalogue", action="append", default=[], type=pathlib.Path)
     parser.add_argument("--mingw-dll", action="append", default=[], type=pathlib.Path)
     args = parser.parse_args()
 
@@ -143,10 +152,18 @@ def main():
     notices.licence_text("qtcharts/GPL-3.0-only.txt",
                          text(args.qtcharts_licenses / "GPL-3.0-only.txt"))
 
-    by_package = {}
-    for dll in args.mingw_dll:
-        by_package.setdefault(owner_package(dll.resolve()), []).append(dll.name)
-    for package, dlls in sorted(by_package.items()):
+    # Qt's catalogues come from Debian's package of Qt's translations, under that package's terms.
+    for package, catalogues in sorted(group_by_package(args.qt_catalogue).items()):
+        source = dpkg("-W", "-f=${source:Package} ${source:Version}", package)
+        notices.part(f"Qt's translations ({', '.join(catalogues)})",
+                     ", ".join(f"translations/{c}" for c in catalogues),
+                     f"GNU GPL 3 with the Qt exception 1.0 (licenses/qttranslations/{package}.txt, "
+                     "the package's copyright file)",
+                     f"Debian's source package {source}")
+        notices.licence_text(f"qttranslations/{package}.txt",
+                             text(f"/usr/share/doc/{package}/copyright"))
+
+    for package, dlls in sorted(group_by_package(args.mingw_dll).items()):
         source = dpkg("-W", "-f=${source:Package} ${source:Version}", package)
         licence = MINGW_LICENCES.get(source.split()[0], "as the package's copyright file says")
         notices.part(f"MinGW-w64 runtime ({', '.join(sorted(dlls))})", ", ".join(sorted(dlls)),
