@@ -6,8 +6,9 @@
 
 # Measures Lexorin against a floor: a bare Qt window that links the same Qt modules and builds one
 # chart view. Builds both (Release, in build-bench/), then on one private Xvfb display:
-#   - start-up, the two programs alternating run by run: launch until the first window is mapped
-#     and painted, seen from outside by lexorin_startwait; peak memory read from /proc after it;
+#   - start-up, the two programs alternating run by run (Lexorin also in Russian): launch until the
+#     first window is mapped and painted, seen from outside by lexorin_startwait; peak memory read
+#     from /proc after it;
 #   - in-process, through lexorin_driver: peak memory after all four levels, click latencies,
 #     "Rezult" until the results window is painted, "Review mistakes" until the review is
 #     painted, memory over repeated scorings, Save and Print.
@@ -64,14 +65,18 @@ STARTWAIT="$BENCH_BUILD/bench/lexorin_startwait"
 FLOOR="$BENCH_BUILD/bench/lexorin_floor"
 APP="$BENCH_BUILD/app/lexorin"
 
-echo "Start-up: $RUNS runs of each program, alternating, on display $DISPLAY ..."
+echo "Start-up: $RUNS runs of each program (and of Lexorin in Russian), alternating, on display $DISPLAY ..."
 : >"$WORK/floor.txt"
 : >"$WORK/app.txt"
 # One unmeasured run of each first, so that both start from the same warm file cache.
 "$STARTWAIT" 0 "$FLOOR" >/dev/null && "$STARTWAIT" 0 "$APP" >/dev/null || exit 1
+"$STARTWAIT" 0 "$APP" --language ru >/dev/null || exit 1
+: >"$WORK/app-ru.txt"
 for ((i = 0; i < RUNS; i++)); do
     "$STARTWAIT" 300 "$FLOOR" >>"$WORK/floor.txt" || exit 1
     "$STARTWAIT" 300 "$APP" >>"$WORK/app.txt" || exit 1
+    # In Russian: its catalogue and Qt's are loaded before the first window.
+    "$STARTWAIT" 300 "$APP" --language ru >>"$WORK/app-ru.txt" || exit 1
 done
 
 # The print server of the tests: a private cupsd with a PDF printer as its default, reached
@@ -122,6 +127,11 @@ def ok(flag):
 rows.append(["start-up to painted window, median ms", f"{a_med_ms:.1f}",
              f"range {spread(a_ms)} / floor {spread(f_ms)}", f"{f_med_ms:.1f}",
              f"{a_med_ms / f_med_ms:.3f}", "<= 1.10x", ok(a_med_ms <= 1.10 * f_med_ms)])
+r_ms, r_kb = runs("app-ru")
+r_med_ms = statistics.median(r_ms)
+rows.append(["start-up in Russian (--language ru), median ms", f"{r_med_ms:.1f}",
+             f"range {spread(r_ms)} / English {spread(a_ms)}", f"{a_med_ms:.1f} (English)",
+             f"{r_med_ms / a_med_ms:.3f}", "<= 1.05x English", ok(r_med_ms <= 1.05 * a_med_ms)])
 rows.append(["peak RSS after start-up, median MiB", f"{a_med_kb / 1024:.1f}",
              f"range {min(a_kb) / 1024:.1f}..{max(a_kb) / 1024:.1f}", f"{f_med_kb / 1024:.1f}",
              f"{a_med_kb / f_med_kb:.3f}", "<= 1.10x", ok(a_med_kb <= 1.10 * f_med_kb)])

@@ -4,10 +4,11 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Takes the README's screenshots of the real program (the test window, the results window and the
-# review of mistakes) on a virtual X display, at scale 1 and 2,
-# clicking through it with xdotool as a person would; then once more at scale 1 with the windows
-# under a dark desktop palette (tests/dark_desktop_run), named *-dark.png.
+# Takes the README's screenshots of the real program on a virtual X display, clicking through it
+# with xdotool as a person would: the test window, the results window and the review of mistakes
+# in English at scale 1 and 2 and at scale 1 under a dark desktop palette (tests/dark_desktop_run),
+# named *-dark.png; and every window (those, the practice and the save dialog) on a Russian desktop
+# at scale 1 and 2, light and dark, in docs/ru/.
 set -eu
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -50,15 +51,36 @@ wait_for_window() {
     }
 }
 
-for run in 1 2 dark; do
-    scale=$run
+# The windows that are visible, one id a line.
+visible_windows() { DISPLAY=$display xdotool search --onlyvisible --name '.*' 2>/dev/null | sort; }
+# Waits up to 30 seconds for a visible window not among the ids in $1, and prints its id.
+wait_for_new_window() {
+    local id
+    for _ in $(seq 120); do
+        id=$(comm -13 <(echo "$1") <(visible_windows) | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.25
+    done
+    echo "No new window appeared on the virtual display." >&2
+    exit 1
+}
+
+# A run: language, scale, palette. The English ones keep the names the README has always used.
+for run in "en 1 light" "en 2 light" "en 1 dark" "ru 1 light" "ru 2 light" "ru 1 dark" "ru 2 dark"; do
+    read -r language scale palette <<<"$run"
     program="$LEXORIN_BUILD/app/lexorin"
     suffix=""
-    [ "$scale" = 1 ] || suffix="@${scale}x"
-    if [ "$run" = dark ]; then
-        scale=1
-        program="$LEXORIN_BUILD/tests/dark_desktop_run"
-        suffix="-dark"
+    [ "$palette" = light ] || { program="$LEXORIN_BUILD/tests/dark_desktop_run"; suffix="-dark"; }
+    [ "$scale" = 1 ] || suffix="$suffix@${scale}x"
+    shots=$docs
+    [ "$language" = en ] || { shots=$docs/$language; mkdir -p "$shots"; }
+    # As a desktop in that language starts it: the program follows the desktop's language.
+    if [ "$language" = ru ]; then
+        desktop_language=(LANGUAGE=ru LANG=ru_RU.UTF-8)
+        results_title=Результаты
+    else
+        desktop_language=(LANGUAGE=en LANG=C.UTF-8)
+        results_title=Results
     fi
     Xvfb -displayfd "$display_fd" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp \
         >"$WORK/xvfb.log" 2>&1 &
@@ -69,7 +91,8 @@ for run in 1 2 dark; do
         exit 1
     }
     display=":$display_number"
-    DISPLAY=$display QT_SCALE_FACTOR=$scale "$program" >"$WORK/program.log" 2>&1 &
+    env "${desktop_language[@]}" DISPLAY=$display QT_SCALE_FACTOR=$scale "$program" \
+        >"$WORK/program.log" 2>&1 &
     APP_PID=$!
     wait_for_window Lexorin
     # Mapped is not yet painted: give the first frame a moment to reach the display.
@@ -86,7 +109,7 @@ for run in 1 2 dark; do
             -crop "$((554 * scale))x$((401 * scale))+$((130 * scale))+$((74 * scale))" +repage "$1"
     }
 
-    shoot_test_window "$docs/test-window-intro$suffix.png"
+    shoot_test_window "$shots/test-window-intro$suffix.png"
 
     click 133 340          # Start
     click 190 240          # "one" in question 1: a wrong answer, so the review shows its note
@@ -95,7 +118,7 @@ for run in 1 2 dark; do
     done
     click 190 180          # tick the first option of question 13
     click 190 260          # and its fifth
-    shoot_test_window "$docs/test-window-question$suffix.png"
+    shoot_test_window "$shots/test-window-question$suffix.png"
 
     # The rest of the level: tick each question's first option and move on.
     for _ in $(seq 18); do
@@ -105,32 +128,60 @@ for run in 1 2 dark; do
     click 325 340          # past the last question
     # Rezult, unless the results are already open: a click there would land on their buttons.
     sleep 1
-    DISPLAY=$display xdotool search --onlyvisible --name Results >/dev/null || click 325 340
-    wait_for_window Results
+    DISPLAY=$display xdotool search --onlyvisible --name "$results_title" >/dev/null ||
+        click 325 340
+    wait_for_window "$results_title"
     sleep 0.5
     w=$((416 * scale))
     h=$((344 * scale))
     left=$(((screen_w - w) / 2))
     top=$(((screen_h - h) / 2))
     DISPLAY=$display import -window root -crop "${w}x${h}+${left}+${top}" +repage \
-        "$docs/results-window$suffix.png"
+        "$shots/results-window$suffix.png"
 
     # "Review mistakes", at the foot of the results window, where the window really is; the
     # review is shot as a window.
-    eval "$(DISPLAY=$display xdotool search --onlyvisible --name Results getwindowgeometry \
-        --shell | sed -n 's/^\([XY]\)=/results_\1=/p')"
+    eval "$(DISPLAY=$display xdotool search --onlyvisible --name "$results_title" \
+        getwindowgeometry --shell | sed -n 's/^\([XY]\)=/results_\1=/p')"
+    before=$(visible_windows)
     # A click that comes while the window is still settling is lost; it is tried again.
+    review=
     for _ in 1 2 3; do
         sleep 1
         DISPLAY=$display xdotool mousemove $((results_X + 208 * scale)) \
             $((results_Y + 321 * scale)) mousedown 1 sleep 0.1 mouseup 1
-        DISPLAY=$display timeout 5 xdotool search --sync --onlyvisible --name "to review" \
-            >/dev/null && break
+        sleep 1
+        review=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
+        [ -n "$review" ] && break
     done
-    wait_for_window "to review"
+    [ -n "$review" ] || review=$(wait_for_new_window "$before")
     sleep 0.5
-    DISPLAY=$display import -window "$(DISPLAY=$display xdotool search --onlyvisible \
-        --name "to review" | head -n 1)" "$docs/review-window$suffix.png"
+    DISPLAY=$display import -window "$review" "$shots/review-window$suffix.png"
+
+    if [ "$language" != en ]; then
+        # The practice: its button stands left of Close at the foot of the review, whatever the
+        # width its words give it.
+        eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$review" |
+            sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/review_\1=/p')"
+        before=$(visible_windows)
+        DISPLAY=$display xdotool mousemove $((review_X + review_WIDTH - 114 * scale)) \
+            $((review_Y + review_HEIGHT - 23 * scale)) click 1
+        practice=$(wait_for_new_window "$before")
+        sleep 0.5
+        # The first option ticked and checked: the verdict, the marks and the reason.
+        DISPLAY=$display xdotool key --delay 100 1 Return
+        sleep 0.5
+        DISPLAY=$display import -window "$practice" "$shots/practice-window$suffix.png"
+        DISPLAY=$display xdotool key --delay 200 Escape Escape
+        sleep 0.5
+        # Save: the file dialog, Qt's own, in the same language.
+        before=$(visible_windows)
+        DISPLAY=$display xdotool mousemove $((results_X + 245 * scale)) \
+            $((results_Y + 284 * scale)) click 1
+        dialog=$(wait_for_new_window "$before")
+        sleep 1
+        DISPLAY=$display import -window "$dialog" "$shots/save-dialog$suffix.png"
+    fi
 
     stop_display
 done
