@@ -141,7 +141,9 @@ enum class Fault
     ServerStopped,
     ServerNotAnswering,
     Rejecting,
-    Disabled
+    Disabled,
+    // Stopped with no message of its own: the server gives only its reason's keyword.
+    DisabledWithoutMessage
 };
 
 // A print server as a desktop meets it when the server, or something between, breaks off: a
@@ -557,6 +559,10 @@ private slots:
         QTest::newRow("printer disabled")
             << Fault::Disabled
             << QStringList{name, QStringLiteral("stopped"), QStringLiteral("Paused for a jam")};
+        QTest::newRow("printer disabled, no message")
+            << Fault::DisabledWithoutMessage
+            << QStringList{name, QStringLiteral("stopped"),
+                           QStringLiteral("The printer is paused.")};
     }
 
     void faultIsReported()
@@ -593,6 +599,10 @@ private slots:
             QVERIFY(admin(QStringLiteral("cupsdisable"),
                           {QStringLiteral("-r"), QStringLiteral("Paused for a jam"), printer}));
             break;
+        case Fault::DisabledWithoutMessage:
+            QVERIFY(
+                admin(QStringLiteral("cupsdisable"), {QStringLiteral("-r"), QString(), printer}));
+            break;
         }
 
         qint64 longestGap = 0;
@@ -610,7 +620,8 @@ private slots:
         for (const QString &part : messageParts)
             QVERIFY2(messages.first().contains(part), qPrintable(messages.first()));
         // Nothing reached a printer.
-        if (fault == Fault::Rejecting || fault == Fault::Disabled)
+        if (fault == Fault::Rejecting || fault == Fault::Disabled ||
+            fault == Fault::DisabledWithoutMessage)
             QCOMPARE(jobsOf(printer, CUPS_WHICHJOBS_ALL).size(), 0);
         QVERIFY(!output.exists(QStringLiteral("job.pdf")));
     }
@@ -625,7 +636,13 @@ private slots:
         const QStringList late{QStringLiteral("did not respond within 1.5 seconds")};
         QTest::newRow("hangs after its first answer") << QString() << 1 << late;
         QTest::newRow("hangs after its second answer") << QString() << 2 << late;
-        QTest::newRow("hangs after its third answer") << QString() << 3 << late;
+        // The fourth question hands the job over; nothing answers it, so nothing is said to be
+        // misunderstood, and whether the job will print is not known.
+        QTest::newRow("hangs during the hand-over")
+            << QString() << 3
+            << QStringList{
+                   QStringLiteral("did not respond within 1.5 seconds while taking the job"),
+                   QStringLiteral("whether it will be printed is not known")};
         QTest::newRow("answers nonsense") << QString() << -1
                                           << QStringList{QStringLiteral("cannot be reached"),
                                                          QStringLiteral("could not be understood")};
@@ -658,6 +675,9 @@ private slots:
         QCOMPARE(messages.size(), 1);
         for (const QString &part : messageParts)
             QVERIFY2(messages.first().contains(part), qPrintable(messages.first()));
+        if (answered >= 0)
+            QVERIFY2(!messages.first().contains(QStringLiteral("could not be understood")),
+                     qPrintable(messages.first()));
         // The row met the fault it names: a question went unanswered.
         if (proxy && answered >= 0)
             QVERIFY2(proxy->questions() > answered, qPrintable(QString::number(answered)));
