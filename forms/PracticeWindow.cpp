@@ -249,6 +249,11 @@ void PracticeWindow::showSummary()
     summary->setText(tr("%1 of %2 now right").arg(current->rightCount()).arg(current->size()));
     //: Practises once more the %n questions still answered wrong.
     againButton->setText(tr("Try the %n still wrong again", nullptr, wrong));
+    // A text this long fills the style's own button edge to edge; half a line's height more on
+    // each side lets it breathe like the short buttons beside it.
+    againButton->setMinimumWidth(0);
+    againButton->setMinimumWidth(againButton->sizeHint().width() +
+                                 againButton->fontMetrics().height());
     againButton->setVisible(wrong > 0);
     // Which ones, as the test showed them, so that the learner knows what is still to learn.
     QStringList places;

@@ -331,10 +331,12 @@ FONTS
     rm -rf "$shots" && mkdir -p "$shots"
     rm -f "${LEXORIN_PDF_DIR:-/nonexistent}/job.pdf" "$_wine_dir/opened"
     unset WINEPATH
-    # Started by its Start menu entry, as a learner starts it; `start /wait` waits for the program
-    # and passes on its exit status.
+    # Started by its Start menu entry, as a learner starts it and as Wine's own menu entries start
+    # a shortcut (`start /unix` with the shortcut's own path: given a Windows path to a shortcut,
+    # start says "File not found"); `start /wait` waits for the program and passes on its exit
+    # status.
     if WALK_SHOTS=$shots/wine WALK_SAVE_AS="$(_windows_path "$_wine_dir/wine-list.txt")" \
-        WALK_PRINT=1 _learner_walk wine start /wait "$(_windows_path "$menu_entry")"; then
+        WALK_PRINT=1 _learner_walk wine start /wait /unix "$menu_entry"; then
         passed=$((passed + 1))
         echo "  walked: Start, the Basic Level, Rezult, the review, a practice, Save, Print, the link, Exit"
     else

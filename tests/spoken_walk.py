@@ -154,9 +154,12 @@ def basic_level():
 
 
 class Step:
-    def __init__(self, keys, wanted=(), unwanted=(), words=None, group=None, back_to=None):
+    def __init__(self, keys, wanted=(), unwanted=(), words=None, group=None, back_to=None,
+                 words_before=None):
         self.keys, self.wanted, self.unwanted = list(keys), list(wanted), list(unwanted)
         self.words, self.group = words, group
+        # (text, budget): fewer words than the budget are heard before the text is.
+        self.words_before = words_before
         # A window that these keys close hands the keyboard back to the window named so, as a
         # window manager would; the display has none.
         self.back_to = back_to
@@ -239,11 +242,34 @@ def whole_walk():
     return steps
 
 
-WALKS = {"level": whole_walk, "orca": whole_walk}
+def thirty_mistakes():
+    """A Basic level with no tick at all, and the review of its 30 mistakes as it opens."""
+    bank = basic_level()
+    steps = [Step(["Tab", "Tab"], ["Start push button"]),
+             Step(["space"], ["Question 1 of 30, Basic Level."])]
+    for number, (options, _) in enumerate(bank, 1):
+        steps.append(Step(["Tab"] * len(options), ["Next push button"]))
+        if number < 30:
+            steps.append(Step(["space"], ["Question %d of 30, Basic Level." % (number + 1)]))
+        else:
+            steps.append(Step(["space"], ["You answered 0 of 30 questions."]))
+    steps += [
+        Step(["space"], ["Basic Level, 0 of 30 correct chart"]),
+        Step(["Tab"] * 5, ["Review mistakes push button"]),
+        # The heading, under 60 words, then the first card alone.
+        Step(["Return"], ["Question 1 of 30, number 1 in the list of mistakes."],
+             ["Question 2 of 30"],
+             words_before=("Question 1 of 30, number 1 in the list of mistakes.", 60)),
+    ]
+    return steps
+
+
+# The walk: the whole one, or the review of thirty mistakes (LEXORIN_SPOKEN_WALK=thirty).
+WALKS = {"whole": whole_walk, "thirty": thirty_mistakes}
 
 
 def main():
-    steps = WALKS[sys.argv[1]]()
+    steps = WALKS[os.environ.get("LEXORIN_SPOKEN_WALK", "whole")]()
     spoken = SpokenFile(os.environ["LEXORIN_SPOKEN_FILE"]) if sys.argv[1] == "orca" else None
     # The program's own messages stay out of the transcript.
     program = subprocess.Popen(sys.argv[2:], stderr=subprocess.DEVNULL)
@@ -325,6 +351,13 @@ def main():
                 found.append("%s: heard what it must not: %r" % (what, unwanted))
         if step.words is not None and count > step.words:
             found.append("%s: %d words, more than %d" % (what, count, step.words))
+        if step.words_before:
+            text, budget = step.words_before
+            said = " ".join(heard(start))
+            before = len(said[:said.find(text)].split()) if text in said else count
+            print("    (%d words before %r)" % (before, text), flush=True)
+            if before >= budget:
+                found.append("%s: %d words before %r, %d or more" % (what, before, text, budget))
         for failure in found:
             print("FAIL: " + failure, flush=True)
         failures += found

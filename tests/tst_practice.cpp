@@ -132,6 +132,14 @@ private slots:
                             }
                             seen << w->summary->text() << w->againButton->text()
                                  << w->stillWrong->text();
+                            // Room around its long text, as the short buttons have around theirs,
+                            // once the summary is laid out.
+                            QCoreApplication::processEvents();
+                            const QFontMetrics metrics = w->againButton->fontMetrics();
+                            if (w->againButton->width() -
+                                    metrics.horizontalAdvance(w->againButton->text()) <
+                                metrics.height())
+                                seen << QStringLiteral("again button tight");
                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                             look();
                             answer(w, key(5));

@@ -55,10 +55,15 @@ run_walk() {
 }
 
 unset QT_QPA_PLATFORM
-for attempt in 1 2 3; do
-    run_walk
-    status=$?
-    [ $status -eq 75 ] || exit $status
-    echo "Running the walk again ($attempt of 3 tries)."
+# The whole walk, then a level left blank and the opening of its review of thirty mistakes.
+for walk in whole thirty; do
+    export LEXORIN_SPOKEN_WALK=$walk
+    for attempt in 1 2 3; do
+        run_walk
+        status=$?
+        [ $status -eq 75 ] || break
+        echo "Running the walk again ($attempt of 3 tries)."
+    done
+    [ $status -eq 0 ] || exit $status
 done
-exit 1
+exit 0
