@@ -70,8 +70,8 @@ walk() {
     local test tries=1
     test=$(window_of "Lexorin (Quillmere)")
     # Seldom, on a busy machine, the program cannot connect to a display that answers others; it
-    # then says "no display" and is started again.
-    while [ -z "$test" ] && [ "$tries" -lt 3 ] && grep -q "no display" "$work/stderr"; do
+    # then says so (in the language of the walk) and ends, and is started again.
+    while [ -z "$test" ] && [ "$tries" -lt 3 ] && ! kill -0 "$running" 2>/dev/null; do
         tries=$((tries + 1))
         start "$environment" "$arguments"
         test=$(window_of "Lexorin (Quillmere)")
