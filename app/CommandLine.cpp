@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "desktop/Language.h"
+
+#include <QCoreApplication>
+
 #include <cstring>
 #include <string>
 
@@ -57,16 +61,47 @@ bool isOneOf(const std::string &name, const char *const *first, const char *cons
 CommandLineCheck checkCommandLine(int argc, const char *const *argv)
 {
     CommandLineCheck check;
+    // The first -h or -v wins over anything refused; --language is still read after it, so that
+    // the help comes in the language asked for wherever that stands.
+    CommandLineRequest asked = CommandLineRequest::Run;
+    const auto misuse = [&check](const char *argument, bool valueMissing = false,
+                                 bool unknownLanguage = false) {
+        if (check.request == CommandLineRequest::Misuse)
+            return; // the first one refused is named
+        check.request = CommandLineRequest::Misuse;
+        check.offending = argument;
+        check.valueMissing = valueMissing;
+        check.unknownLanguage = unknownLanguage;
+    };
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
-        if (std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0)
-            return {CommandLineRequest::Help, nullptr};
-        if (std::strcmp(argument, "-v") == 0 || std::strcmp(argument, "--version") == 0)
-            return {CommandLineRequest::Version, nullptr};
+        const bool help = std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0;
+        const bool version =
+            std::strcmp(argument, "-v") == 0 || std::strcmp(argument, "--version") == 0;
+        if (help || version) {
+            if (asked == CommandLineRequest::Run)
+                asked = help ? CommandLineRequest::Help : CommandLineRequest::Version;
+            continue;
+        }
+        if (std::strcmp(argument, "--language") == 0 ||
+            std::strncmp(argument, "--language=", std::strlen("--language=")) == 0) {
+            const char *value = nullptr;
+            if (argument[std::strlen("--language")] == '=')
+                value = argument + std::strlen("--language=");
+            else if (i + 1 < argc)
+                value = argv[++i];
+            if (!value)
+                misuse(argument, true);
+            else if (languageOfCode(QString::fromLocal8Bit(value)))
+                check.language = value;
+            else
+                misuse(value, false, true);
+            continue;
+        }
         if (check.request == CommandLineRequest::Misuse)
             continue; // a later --help still wins
         if (argument[0] != '-' || argument[1] == '\0') {
-            check = {CommandLineRequest::Misuse, argument}; // the program opens no files
+            misuse(argument); // the program opens no files
             continue;
         }
         // Qt reads -name and --name alike.
@@ -79,15 +114,20 @@ CommandLineCheck checkCommandLine(int argc, const char *const *argv)
             if (valueAttached) {
                 if (!isOneOf(name, std::begin(qtOptionsWithAttachedValue),
                              std::end(qtOptionsWithAttachedValue)))
-                    check = {CommandLineRequest::Misuse, argument};
+                    misuse(argument);
             } else if (++i >= argc) {
                 // Qt would take the missing value for nothing and go on as if the option were not
                 // there.
-                check = {CommandLineRequest::Misuse, argument, true};
+                misuse(argument, true);
             }
         } else if (valueAttached || !isOneOf(name, std::begin(qtFlags), std::end(qtFlags))) {
-            check = {CommandLineRequest::Misuse, argument};
+            misuse(argument);
         }
+    }
+    if (asked != CommandLineRequest::Run) {
+        check.request = asked;
+        check.offending = nullptr;
+        check.valueMissing = check.unknownLanguage = false;
     }
     return check;
 }
@@ -95,19 +135,31 @@ CommandLineCheck checkCommandLine(int argc, const char *const *argv)
 const char *leftoverOption(int argc, const char *const *argv)
 {
     for (int i = 1; i < argc; ++i) {
+        // Ours, already read; Qt leaves it as it is.
+        if (std::strcmp(argv[i], "--language") == 0) {
+            ++i;
+            continue;
+        }
+        if (std::strncmp(argv[i], "--language=", std::strlen("--language=")) == 0)
+            continue;
         if (argv[i][0] == '-')
             return argv[i];
     }
     return nullptr;
 }
 
-const char *usageText()
-{
-    return "Usage: lexorin [OPTION]...\n"
-           "An English grammar test: 120 multiple-choice questions in four levels.\n"
-           "\n"
-           "  -h, --help       show this help and exit\n"
-           "  -v, --version    show the version and exit\n"
-           "\n"
-           "Qt's own options, such as -platform NAME or -display DISPLAY, are accepted too.\n";
-}
+const char *const kUsageContext = "CommandLine";
+//: The whole of --help. The options and the words in capitals of Qt's options stay as they are;
+//: the descriptions line up at one column.
+const char *const kUsageText = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "Usage: lexorin [OPTION]...\n"
+    "An English grammar test: 120 multiple-choice questions in four levels.\n"
+    "\n"
+    "  -h, --help          show this help and exit\n"
+    "  -v, --version       show the version and exit\n"
+    "  --language en|ru    show the program in English (en) or Russian (ru); without it,\n"
+    "                      in the first of the two among the system's interface languages\n"
+    "                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else in English\n"
+    "\n"
+    "Qt's own options, such as -platform NAME or -display DISPLAY, are accepted too.\n");

@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "desktop/ErrorDisplay.h"
+#include "desktop/Language.h"
 #include "forms/ProgramWindows.h"
 #include "printing/DefaultPrinter.h"
 
@@ -17,6 +18,22 @@
 #include <exception>
 
 namespace {
+// What the program says on the terminal, a line each, in the language chosen: the catalogue cannot
+// be installed before the application object exists, so these texts are looked up in it directly.
+const char *const kContext = "main";
+Language chosen = Language::English;
+
+void say(std::FILE *stream, const char *source, const QString &argument)
+{
+    const QByteArray line = textIn(chosen, kContext, source).arg(argument).toLocal8Bit() + '\n';
+    std::fputs(line.constData(), stream);
+}
+
+QByteArray usage()
+{
+    return textIn(chosen, kUsageContext, kUsageText).toLocal8Bit();
+}
+
 QtMessageHandler previousHandler = nullptr;
 // What the platform said while it started, held back until it is known whether it started: the
 // first of it is why it could not.
@@ -34,7 +51,7 @@ void reportNoDisplay(QtMsgType type, const QMessageLogContext &context, const QS
     }
     const QString reason =
         platformWords.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : platformWords.first();
-    std::fprintf(stderr, "lexorin: no display: %s\n", reason.toLocal8Bit().constData());
+    say(stderr, QT_TRANSLATE_NOOP("main", "lexorin: no display: %1"), reason);
     std::fflush(stderr);
     // Nothing is set up yet that would need taking down.
     std::_Exit(EXIT_FAILURE);
@@ -46,7 +63,8 @@ int finishOutput()
 {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return EXIT_SUCCESS;
-    std::fprintf(stderr, "lexorin: write error: %s\n", std::strerror(errno));
+    say(stderr, QT_TRANSLATE_NOOP("main", "lexorin: write error: %1"),
+        QString::fromLocal8Bit(std::strerror(errno)));
     return EXIT_FAILURE;
 }
 } // namespace
@@ -56,21 +74,31 @@ int main(int argc, char *argv[])
     // Before the application object: --help and --version need no display, and an option that
     // nobody knows should not cost a window that then vanishes.
     const CommandLineCheck check = checkCommandLine(argc, argv);
+    chosen =
+        check.language ? *languageOfCode(QString::fromLocal8Bit(check.language)) : systemLanguage();
     switch (check.request) {
     case CommandLineRequest::Help:
-        std::fputs(usageText(), stdout);
+        std::fputs(usage().constData(), stdout);
         return finishOutput();
     case CommandLineRequest::Version:
         std::printf("Lexorin %s\n", LEXORIN_VERSION);
         return finishOutput();
-    case CommandLineRequest::Misuse:
+    case CommandLineRequest::Misuse: {
+        const QString offending = QString::fromLocal8Bit(check.offending);
         if (check.valueMissing)
-            std::fprintf(stderr, "lexorin: option '%s' needs a value\n%s", check.offending,
-                         usageText());
+            say(stderr, QT_TRANSLATE_NOOP("main", "lexorin: option '%1' needs a value"), offending);
+        else if (check.unknownLanguage)
+            //: %1 is what followed --language; "en" and "ru" are the values it takes.
+            say(stderr,
+                QT_TRANSLATE_NOOP(
+                    "main", "lexorin: --language takes en (English) or ru (Russian), not '%1'"),
+                offending);
         else
-            std::fprintf(stderr, "lexorin: unknown option or argument '%s'\n%s", check.offending,
-                         usageText());
+            say(stderr, QT_TRANSLATE_NOOP("main", "lexorin: unknown option or argument '%1'"),
+                offending);
+        std::fputs(usage().constData(), stderr);
         return 2;
+    }
     case CommandLineRequest::Run:
         break;
     }
@@ -85,9 +113,13 @@ int main(int argc, char *argv[])
         qWarning().noquote() << words;
     platformWords.clear();
     if (const char *leftover = leftoverOption(argc, argv)) {
-        std::fprintf(stderr, "lexorin: unknown option or argument '%s'\n%s", leftover, usageText());
+        say(stderr, QT_TRANSLATE_NOOP("main", "lexorin: unknown option or argument '%1'"),
+            QString::fromLocal8Bit(leftover));
+        std::fputs(usage().constData(), stderr);
         return 2;
     }
+    // The windows, Qt's own dialogs and what a screen reader is told, from here on.
+    useLanguage(chosen);
     QApplication::setApplicationName(QStringLiteral("lexorin"));
     QApplication::setApplicationVersion(QStringLiteral(LEXORIN_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("quillmere.example"));

@@ -17,6 +17,13 @@
 
 #include <memory>
 
+namespace {
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PageOpener)
+};
+} // namespace
+
 QStringList localPageCandidates(const QString &executableFolder)
 {
     const QDir folder(executableFolder);
@@ -35,18 +42,10 @@ QString findLocalPage(const QString &executableFolder)
     QStringList shown;
     for (const QString &candidate : candidates)
         shown << QDir::toNativeSeparators(candidate);
-    throw PlatformError(QCoreApplication::translate("PageOpener",
-                                                    "The page could not be opened because it is "
-                                                    "missing. It was looked for here:\n%1")
+    throw PlatformError(Texts::tr("The page could not be opened because it is missing. It was "
+                                  "looked for here:\n%1")
                             .arg(shown.join(QLatin1Char('\n'))));
 }
-
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PageOpener", text);
-}
-} // namespace
 
 void openLocalPage(const QString &path)
 {
@@ -58,9 +57,10 @@ void openLocalPage(const QString &path)
         // A file URL reaches the browser as an argument of its own, never through a shell, so
         // blanks and letters beyond ASCII in the folder arrive as they are.
         if (!QDesktopServices::openUrl(page)) {
-            throw PlatformError(tr("The page %1 could not be opened: no web browser or other "
-                                   "program to open it was found.")
-                                    .arg(QDir::toNativeSeparators(path)));
+            throw PlatformError(
+                Texts::tr("The page %1 could not be opened: no web browser or other "
+                          "program to open it was found.")
+                    .arg(QDir::toNativeSeparators(path)));
         }
         return;
     }
@@ -85,13 +85,17 @@ void openLocalPage(const QString &path)
                 return;
             words->seek(0);
             const QString said = QString::fromLocal8Bit(words->readAll()).trimmed();
-            const QString how = status == QProcess::NormalExit
-                                    ? tr("it ended with status %1").arg(code)
-                                    : tr("it crashed");
-            showError(
-                tr("The page %1 could not be opened: the desktop's opener (xdg-open) "
-                   "failed, %2.%3")
-                    .arg(shown, how, said.isEmpty() ? QString() : QStringLiteral("\n") + said));
+            const QString failed =
+                status == QProcess::NormalExit
+                    ? Texts::tr("The page %1 could not be opened: the desktop's opener (xdg-open) "
+                                "failed, it ended with status %2.")
+                          .arg(shown)
+                          .arg(code)
+                    : Texts::tr("The page %1 could not be opened: the desktop's opener (xdg-open) "
+                                "failed, it crashed.")
+                          .arg(shown);
+            // What the opener said, in its own words, on a line of its own.
+            showError(said.isEmpty() ? failed : failed + QLatin1Char('\n') + said);
         });
     // Without a desktop, Debian's xdg-open waits until the browser it started is closed. At the
     // program's end such an opener is ended quietly, so the end neither waits for the browser nor
@@ -108,8 +112,8 @@ void openLocalPage(const QString &path)
     if (!process->waitForStarted()) {
         const QString why = process->errorString();
         delete process;
-        throw PlatformError(tr("The page %1 could not be opened: the desktop's opener (xdg-open) "
-                               "did not start: %2")
+        throw PlatformError(Texts::tr("The page %1 could not be opened: the desktop's opener "
+                                      "(xdg-open) did not start: %2")
                                 .arg(shown, why));
     }
 }

@@ -4,7 +4,6 @@
 
 #include "forms/PracticeWindow.h"
 
-#include "bank/Explanations.h"
 #include "desktop/Accessibility.h"
 #include "desktop/Announcer.h"
 #include "desktop/Keyboard.h"
@@ -44,7 +43,7 @@ PracticeWindow::PracticeWindow(QWidget *parent)
     : QDialog(parent), questionPage(new QWidget(this)), summaryPage(new QWidget(this))
 {
     setObjectName(QStringLiteral("PracticeWindow"));
-    setWindowTitle(QStringLiteral("Practise your mistakes"));
+    setWindowTitle(tr("Practise your mistakes"));
     setSizeGripEnabled(true);
     setMinimumSize(420, 320);
     resize(560, 440);
@@ -78,8 +77,10 @@ PracticeWindow::PracticeWindow(QWidget *parent)
     verdict = wrapped(questionPage);
     verdict->setFont(bold);
     why = wrapped(questionPage);
-    checkButton = button(QStringLiteral("Check"), questionPage);
-    nextButton = button(QStringLiteral("Next"), questionPage);
+    //: Marks the answer given to a practised question.
+    checkButton = button(tr("Check"), questionPage);
+    //: Goes on to the next practised question.
+    nextButton = button(tr("Next"), questionPage);
     auto *questionButtons = new QHBoxLayout;
     questionButtons->addStretch();
     questionButtons->addWidget(checkButton);
@@ -99,7 +100,8 @@ PracticeWindow::PracticeWindow(QWidget *parent)
     summary->setFont(headingFont);
     stillWrong = wrapped(summaryPage);
     againButton = button(QString(), summaryPage);
-    doneButton = button(QStringLiteral("Done"), summaryPage);
+    //: Ends the practice and goes back to the review.
+    doneButton = button(tr("Done"), summaryPage);
     auto *summaryButtons = new QHBoxLayout;
     summaryButtons->addStretch();
     summaryButtons->addWidget(againButton);
@@ -176,10 +178,11 @@ void PracticeWindow::showQuestion()
         optionBoxes[k]->setChecked(false);
         if (shown) {
             optionBoxes[k]->setText(q.Options[k]);
-            optionBoxes[k]->setToolTip(QStringLiteral("Key %1 ticks or unticks it").arg(k + 1));
+            optionBoxes[k]->setToolTip(tr("Key %1 ticks or unticks it").arg(k + 1));
             // Said as a teacher says it; the first box, where the focus lands, carries the place
             // and the stem, heard once.
             optionBoxes[k]->setAccessibleName(spokenOption(q.Options[k]));
+            //: Heard on the first option: the place of the question, then its stem.
             optionBoxes[k]->setAccessibleDescription(k == 0 ? tr("%1. %2").arg(where, spokenStem(q))
                                                             : QString());
         }
@@ -218,7 +221,7 @@ void PracticeWindow::check()
         noteLabels[k]->setVisible(!note.isEmpty());
     }
     verdict->setText(verdictOf(q, current->ticks()));
-    why->setText(QStringLiteral("Why: ") + explanationOf(current->current().bankIndex));
+    why->setText(shownReason(current->current().bankIndex));
     nextButton->setEnabled(true);
     nextButton->setDefault(true);
     // The focus moves on to "Next", which carries what was marked, so that it is heard. It moves
@@ -242,10 +245,10 @@ void PracticeWindow::next()
 void PracticeWindow::showSummary()
 {
     const int wrong = current->size() - current->rightCount();
-    summary->setText(
-        QStringLiteral("%1 of %2 now right").arg(current->rightCount()).arg(current->size()));
-    againButton->setText(wrong == 1 ? QStringLiteral("Try the 1 still wrong again")
-                                    : QStringLiteral("Try the %1 still wrong again").arg(wrong));
+    //: After a round of practice: how many of its questions are now answered right.
+    summary->setText(tr("%1 of %2 now right").arg(current->rightCount()).arg(current->size()));
+    //: Practises once more the %n questions still answered wrong.
+    againButton->setText(tr("Try the %n still wrong again", nullptr, wrong));
     // A text this long fills the style's own button edge to edge; half a line's height more on
     // each side lets it breathe like the short buttons beside it.
     againButton->setMinimumWidth(0);

@@ -64,7 +64,9 @@ void addMarkedOptionRows(QGridLayout *grid, int firstRow, int bankIndex, const T
         const OptionMark mark = markOf(question.Correct[k], ticks[k]);
         auto *box =
             new QLabel(ticks[k] ? QStringLiteral("\u2611") : QStringLiteral("\u2610"), parent);
-        box->setAccessibleName(ticks[k] ? QStringLiteral("ticked") : QStringLiteral("not ticked"));
+        //: Whether the learner ticked an option, said for the box drawn beside it.
+        box->setAccessibleName(ticks[k] ? QCoreApplication::translate("ReviewCard", "ticked")
+                                        : QCoreApplication::translate("ReviewCard", "not ticked"));
         auto *text = new QLabel(question.Options[k], parent);
         text->setTextFormat(Qt::PlainText);
         auto *markLabel = new QLabel(parent);
@@ -124,6 +126,12 @@ QString spokenMarks(int bankIndex, const TVopros &question, const AnswerRow &tic
     return rows.join(QLatin1Char(' '));
 }
 
+QString shownReason(int bankIndex)
+{
+    //: Before the reason of a question, on the review's cards and in the practice.
+    return QCoreApplication::translate("ReviewCard", "Why: %1").arg(explanationOf(bankIndex));
+}
+
 QString spokenReason(int bankIndex)
 {
     //: Before the reason of a question, as a screen reader says it.
@@ -164,7 +172,7 @@ ReviewCard::ReviewCard(const ReviewedQuestion &reviewed, QWidget *parent)
     auto *verdict = wrappedLabel(verdictOf(q, question.ticks), this);
     verdict->setFont(bold);
     layout->addWidget(verdict);
-    auto *why = wrappedLabel(QStringLiteral("Why: ") + explanationOf(question.bankIndex), this);
+    auto *why = wrappedLabel(shownReason(question.bankIndex), this);
     layout->addWidget(why);
 
     // Heard once, as one piece: its place and stem as its name; the marks, what went wrong and

@@ -49,5 +49,8 @@ QString shownMark(OptionMark mark);
 // all, right, but you missed it."
 QString spokenMarks(int bankIndex, const TVopros &question, const AnswerRow &ticks);
 
+// A question's reason as the card and the practice show it: "Why: ...".
+QString shownReason(int bankIndex);
+
 // A question's reason as a screen reader hears it: "Why? ..." in words, without symbols.
 QString spokenReason(int bankIndex);

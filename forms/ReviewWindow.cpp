@@ -26,9 +26,11 @@
 
 ReviewWindow::ReviewWindow(QWidget *parent)
     : QDialog(parent), heading(new QLabel(this)), nothingToReview(new QLabel(this)),
-      showRightToo(new QCheckBox(QStringLiteral("&Show the questions I got right too"), this)),
-      tryAgainButton(new QPushButton(QStringLiteral("&Try these again"), this)),
-      closeButton(new QPushButton(QStringLiteral("Close"), this)), scroller(new QScrollArea(this)),
+      //: The box under the review's cards; & marks the letter of its Alt key.
+      showRightToo(new QCheckBox(tr("&Show the questions I got right too"), this)),
+      //: The button that practises the questions answered wrong; & marks its Alt key's letter.
+      tryAgainButton(new QPushButton(tr("&Try these again"), this)),
+      closeButton(new QPushButton(tr("Close"), this)), scroller(new QScrollArea(this)),
       cardsPanel(new QWidget), cardsLayout(new QVBoxLayout(cardsPanel))
 {
     setObjectName(QStringLiteral("ReviewWindow"));
@@ -44,8 +46,8 @@ ReviewWindow::ReviewWindow(QWidget *parent)
     heading->setFont(headingFont);
     heading->setWordWrap(true);
     nothingToReview->setWordWrap(true);
-    nothingToReview->setText(QStringLiteral(
-        "You answered every question of this level right, so there is no mistake to review."));
+    nothingToReview->setText(
+        tr("You answered every question of this level right, so there is no mistake to review."));
 
     // The head scrolls with the cards, so that at any font size neither crowds the other out.
     grammarLevel = new GrammarLevelPanel(cardsPanel);

@@ -78,6 +78,12 @@ void setFontHeight(QWidget *widget, int height)
     widget->setFont(font);
 }
 
+// The main button's caption while questions are asked: the layout's own.
+QString nextCaption()
+{
+    return QCoreApplication::translate("Form1", "Next >");
+}
+
 int first(int level)
 {
     return firstQuestionOf(LevelCounts, level);
@@ -159,9 +165,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setAccessibleName(spokenText(windowTitle()));
     Image1->setPicture(kIntroPicture.image(), kIntroPicture2x.image());
     describeAsPicture(Image1);
-    Image1->setAccessibleName(QStringLiteral(
-        "Lexorin, English Grammar Test: Basic, Pre-Intermediate, Intermediate, Advanced. "
-        "Choose a level, then press Start."));
+    //: The intro picture, which shows the program's name and the four levels in English.
+    Image1->setAccessibleName(tr("Lexorin, English Grammar Test: Basic, Pre-Intermediate, "
+                                 "Intermediate, Advanced. Choose a level, then press Start."));
     describeAsTabBar(TabControl1->tabBar());
     QFont linkFont = Label1->font();
     linkFont.setBold(true);
@@ -170,7 +176,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setFontHeight(Label2, -9);
     setFontHeight(Label3, -8);
     Label2->setText(Maker::WebAddress);
-    Label3->setText(QStringLiteral("tel./fax: ") + Maker::Phone);
+    //: The maker's telephone and fax number at the foot of the window, in a small space.
+    Label3->setText(tr("tel./fax: %1").arg(Maker::Phone));
     for (QLabel *label : {Label1, Label2, Label3, Label4})
         widenToFit(label);
     Label4->hide();
@@ -189,9 +196,17 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     setShuttingDown(false);
     Mistakes = std::make_unique<QStringList>();
-    LevelNames = std::make_unique<QStringList>(
-        QStringList{QStringLiteral("Basic Level"), QStringLiteral("Pre-Intermediate Level"),
-                    QStringLiteral("Intermediate Level"), QStringLiteral("Advanced Level")});
+    // The names of the tabs, which every text about a level quotes.
+    LevelNames = std::make_unique<QStringList>(QStringList{
+        //: A level's name: its tab, and quoted in every text about the level. The four tabs
+        //: share one row of 549 pixels.
+        tr("Basic Level"),
+        //: A level's name: its tab, and quoted in every text about the level.
+        tr("Pre-Intermediate Level"),
+        //: A level's name: its tab, and quoted in every text about the level.
+        tr("Intermediate Level"),
+        //: A level's name: its tab, and quoted in every text about the level.
+        tr("Advanced Level")});
     TabControl1->setTabs(*LevelNames);
 
     // Where the learner is, shown small in the strip's free corner below the options, in the
@@ -265,8 +280,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
         tickByKey(OptionBoxes[k], k, OptionLabels[k]->text());
     });
     for (int k = 0; k < kMaxOptions; ++k)
-        OptionBoxes[k]->setToolTip(
-            QStringLiteral("Key %1 ticks or unticks this option").arg(k + 1));
+        OptionBoxes[k]->setToolTip(tr("Key %1 ticks or unticks this option").arg(k + 1));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -329,7 +343,7 @@ void TForm1::MyFun(QObject *)
         QuestionLabel->setText(question.Text);
         if (Asking == 0) {
             TabControl1->insertControl(QuestionLabel);
-            BitBtn1->setText(QStringLiteral("Next >"));
+            BitBtn1->setText(nextCaption());
             BitBtn1->setAccessibleName(tr("Next"));
             Asking = 1;
         } else if (FirstShow == 0) {
@@ -350,7 +364,9 @@ void TForm1::MyFun(QObject *)
         ShownQuestion = CurrentQuestion;
         announceShownQuestion(onFirstOption);
     } else if (Asking == 1) {
-        BitBtn1->setText(QStringLiteral("Rezult"));
+        //: The main button past a level's last question, which scores the level: the layout's
+        //: own spelling of "Result" in English. A button of 75 pixels.
+        BitBtn1->setText(tr("Rezult"));
         BitBtn1->setAccessibleName(tr("Result"));
         Asking = 0;
         TabControl1->removeControl(QuestionLabel);

@@ -17,6 +17,7 @@
 #include "widgets/DesignedWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -78,7 +79,8 @@ void TForm2::showStatus(QAbstractButton *button, const QString &text, bool spoke
     // The line's own name and the description of the button that keeps the focus say it on
     // "Where am I"; as it happens, it is spoken as a notice, since a screen reader does not speak
     // a change of name or description that Qt sends without its text.
-    StatusLine->setAccessibleName(text.isEmpty() ? QStringLiteral("Status") : text);
+    StatusLine->setAccessibleName(text.isEmpty() ? QCoreApplication::translate("Form2", "Status")
+                                                 : text);
     const QString designed = designedDescription[button == BitBtn3 ? 1 : 0];
     button->setAccessibleDescription(
         text.isEmpty() ? designed
@@ -140,9 +142,12 @@ void TForm2::ActivateMy(int all, int correct, QString levelName, const QStringLi
     ReportLines = &list;
     shownLevel = levelName;
     Chart1->clearTitle();
-    Chart1->addTitleLine(levelName);
-    Series1->addPoint(10, all, QStringLiteral("All"), Green);
-    Series1->addPoint(10, correct, QStringLiteral("Correct"), BarSeries::seriesColorMarker());
+    //: The chart's title: a level's name, as its tab reads.
+    Chart1->addTitleLine(tr("%1").arg(levelName));
+    //: The bar of all the level's questions, its name under it (about 60 pixels).
+    Series1->addPoint(10, all, tr("All"), Green);
+    //: The bar of the questions answered right, its name under it (about 60 pixels).
+    Series1->addPoint(10, correct, tr("Correct"), BarSeries::seriesColorMarker());
     // The bars in words, for those who cannot see them.
     Chart1->setAccessibleName(
         tr("%1, %2 of %3 correct").arg(spokenText(levelName)).arg(correct).arg(all));
@@ -194,9 +199,8 @@ void TForm2::BitBtn2Click(QObject *)
     showStatus(BitBtn2, QString());
     const std::unique_ptr<PrintJob> job = openPrintJob();
     const int pages = printReport(*ReportLines, *job);
-    showStatus(BitBtn2,
-               (pages == 1 ? tr("Sent 1 page to %1.") : tr("Sent %1 pages to %2.").arg(pages))
-                   .arg(job->destination()));
+    //: The status line after Print: the pages sent and the printer's name.
+    showStatus(BitBtn2, tr("Sent %n pages to %1.", nullptr, pages).arg(job->destination()));
     if (PrintJob::FollowUp followUp = job->followUp())
         checkJobLater(std::move(followUp));
 }
@@ -225,9 +229,9 @@ void TForm2::BitBtn3Click(QObject *)
     lastSaveName = SaveDialog1->selectedFiles().value(0);
     showStatus(BitBtn3, QString());
     const qsizetype lines = saveReportFile(*ReportLines, lastSaveName);
-    showStatus(BitBtn3,
-               (lines == 1 ? tr("Saved 1 line as %1.") : tr("Saved %1 lines as %2.").arg(lines))
-                   .arg(QDir::toNativeSeparators(lastSaveName)));
+    //: The status line after Save: the lines the file holds and its name.
+    showStatus(BitBtn3, tr("Saved %n lines as %1.", nullptr, int(lines))
+                            .arg(QDir::toNativeSeparators(lastSaveName)));
 }
 
 std::unique_ptr<PrintJob> TForm2::openPrintJob()

@@ -11,10 +11,10 @@
 
 namespace {
 
-QString tr(const char *text, const char *comment = nullptr, int n = -1)
+struct Texts
 {
-    return QCoreApplication::translate("GrammarLevel", text, comment, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(GrammarLevel)
+};
 
 // What each level of the bank shows of a learner's grammar once it is reached, and the CEFR
 // level below that, which a level only just reached leaves open. From the placement of the
@@ -39,11 +39,13 @@ struct ScoreLine
     const char *comment;
 };
 
+// With plural forms, as they are asked for with the score.
 constexpr ScoreLine kScoreLines[] = {
-    QT_TRANSLATE_NOOP3("GrammarLevel", "%1: %n of %2 right, not reached", "level name, questions"),
-    QT_TRANSLATE_NOOP3("GrammarLevel", "%1: %n of %2 right, only just reached",
-                       "level name, questions"),
-    QT_TRANSLATE_NOOP3("GrammarLevel", "%1: %n of %2 right, reached", "level name, questions"),
+    QT_TRANSLATE_N_NOOP3("GrammarLevel", "%1: %n of %2 right, not reached",
+                         "level name, questions"),
+    QT_TRANSLATE_N_NOOP3("GrammarLevel", "%1: %n of %2 right, only just reached",
+                         "level name, questions"),
+    QT_TRANSLATE_N_NOOP3("GrammarLevel", "%1: %n of %2 right, reached", "level name, questions"),
 };
 
 } // namespace
@@ -120,7 +122,7 @@ GrammarLevelText describeGrammarLevel(const ScoresSoFar &soFar)
             continue;
         const int right = *soFar.right[L];
         const ScoreLine &line = kScoreLines[int(reachOf(right))];
-        text.scores << tr(line.source, line.comment, right).arg(soFar.names[L], asked);
+        text.scores << Texts::tr(line.source, line.comment, right).arg(soFar.names[L], asked);
     }
 
     const QString nextName = level.nextLevel >= 0 ? soFar.names[level.nextLevel] : QString();
@@ -132,61 +134,65 @@ GrammarLevelText describeGrammarLevel(const ScoresSoFar &soFar)
     }
     QString spokenLevel;
     if (!level.hasLevel()) {
-        text.headline = tr("No grammar level yet");
-        spokenLevel = tr("No grammar level yet.");
+        text.headline = Texts::tr("No grammar level yet");
+        spokenLevel = Texts::tr("No grammar level yet.");
         if (soFar.right[0])
-            text.why = tr("To show A1, at least %1 of the %2 questions of the %3 need to be "
-                          "right; you got %n.",
-                          "right answers needed, questions, level name", *soFar.right[0])
+            text.why = Texts::tr("To show A1, at least %1 of the %2 questions of the %3 need to be "
+                                 "right; you got %n.",
+                                 "right answers needed, questions, level name", *soFar.right[0])
                            .arg(QString::number(kReachedFrom), asked, soFar.names[0]);
         else
-            text.why = tr("The levels count from the %1 up, and it has not been scored yet.")
+            text.why = Texts::tr("The levels count from the %1 up, and it has not been scored yet.")
                            .arg(soFar.names[0]);
     } else if (level.isBand()) {
-        text.headline = tr("Indicative grammar level: %1–%2", "a band of two CEFR levels")
+        text.headline = Texts::tr("Indicative grammar level: %1–%2", "a band of two CEFR levels")
                             .arg(cefrName(*level.from), cefrName(level.to));
-        spokenLevel = tr("Indicative grammar level: between %1 and %2.")
+        spokenLevel = Texts::tr("Indicative grammar level: between %1 and %2.")
                           .arg(cefrName(*level.from), cefrName(level.to));
         if (level.scoresDisagree)
-            text.why = tr("A band, because the scores disagree: the %1 was not reached, but a "
+            text.why =
+                Texts::tr("A band, because the scores disagree: the %1 was not reached, but a "
                           "level above it was.")
-                           .arg(nextName);
+                    .arg(nextName);
         else
-            text.why = tr("A band, because the %1 was only just reached.").arg(justReachedName);
+            text.why =
+                Texts::tr("A band, because the %1 was only just reached.").arg(justReachedName);
     } else {
         text.headline =
-            tr("Indicative grammar level: %1", "a CEFR level").arg(cefrName(*level.from));
-        spokenLevel = tr("Indicative grammar level: %1.").arg(cefrName(*level.from));
+            Texts::tr("Indicative grammar level: %1", "a CEFR level").arg(cefrName(*level.from));
+        spokenLevel = Texts::tr("Indicative grammar level: %1.").arg(cefrName(*level.from));
     }
 
     QString spokenNext;
     switch (level.next) {
     case GrammarLevel::Next::Take:
-        text.next = tr("Next, take the %1.").arg(nextName);
+        text.next = Texts::tr("Next, take the %1.").arg(nextName);
         spokenNext = text.next;
         break;
     case GrammarLevel::Next::TakeFirst:
-        text.next = tr("Take the %1 first: a level counts only once every level below it is "
-                       "reached.")
+        text.next = Texts::tr("Take the %1 first: a level counts only once every level below it is "
+                              "reached.")
                         .arg(nextName);
-        spokenNext = tr("Take the %1 first.").arg(nextName);
+        spokenNext = Texts::tr("Take the %1 first.").arg(nextName);
         break;
     case GrammarLevel::Next::NotReached:
-        text.next = tr("Work on the mistakes of the %1 before going higher: the levels above it "
-                       "count only once it is reached.")
-                        .arg(nextName);
-        spokenNext = tr("The %1 was not reached.").arg(nextName);
+        text.next =
+            Texts::tr("Work on the mistakes of the %1 before going higher: the levels above it "
+                      "count only once it is reached.")
+                .arg(nextName);
+        spokenNext = Texts::tr("The %1 was not reached.").arg(nextName);
         break;
     case GrammarLevel::Next::NothingLeft:
-        text.next = tr("Every level is reached: this test has no higher level to take.");
+        text.next = Texts::tr("Every level is reached: this test has no higher level to take.");
         break;
     }
 
-    text.caveat = tr("This is an indicative level of grammar only, from the %n questions you "
-                     "answered. It is not a certificate, and it says nothing about speaking, "
-                     "listening, reading or writing. Taking the same questions again shows what "
-                     "you remember rather than progress.",
-                     nullptr, kQuestionsPerLevel * soFar.levelsScored());
+    text.caveat =
+        Texts::tr("This is an indicative level of grammar only, from the %n questions you "
+                  "answered. It is not a certificate, and it says nothing about speaking, "
+                  "listening, reading or writing. Taking the same questions again shows what "
+                  "you remember rather than progress.",
+                  nullptr, kQuestionsPerLevel * soFar.levelsScored());
     text.spoken = spokenNext.isEmpty() ? spokenLevel : spokenLevel + QLatin1Char(' ') + spokenNext;
     return text;
 }

@@ -5,6 +5,7 @@
 #include "report/Review.h"
 
 #include "bank/OptionNotes.h"
+#include "bank/TranslatableText.h"
 #include "report/MistakeList.h"
 
 #include <QCoreApplication>
@@ -12,27 +13,35 @@
 
 namespace {
 
-QString countWord(int n)
+struct Texts
 {
-    static const char *const words[] = {"no", "one", "two", "three", "four", "five", "six"};
-    return n >= 0 && n < 7 ? QString::fromLatin1(words[n]) : QString::number(n);
-}
+    Q_DECLARE_TR_FUNCTIONS(Review)
+};
 
-QString wrongTicked(int wrong)
+// A small number as a word ("two"), as the verdicts say it; larger ones as digits. How it is
+// declined is the catalogue's: `of` is the word after "of" ("of the three right answers").
+QString numberWord(int n, bool of = false)
 {
-    return wrong == 1 ? QStringLiteral("ticked a wrong answer")
-                      : QStringLiteral("ticked %1 wrong answers").arg(countWord(wrong));
-}
-
-QString rightMissed(int missed, int right)
-{
-    if (right == 1)
-        return QStringLiteral("missed the right answer");
-    if (missed == right)
-        return right == 2 ? QStringLiteral("missed both right answers")
-                          : QStringLiteral("missed all %1 right answers").arg(countWord(right));
-    return QStringLiteral("missed %1 of the %2 right answers")
-        .arg(countWord(missed), countWord(right));
+    static const TranslatableText words[] = {
+        QT_TRANSLATE_NOOP3("Review", "one", "how many answers"),
+        QT_TRANSLATE_NOOP3("Review", "two", "how many answers"),
+        QT_TRANSLATE_NOOP3("Review", "three", "how many answers"),
+        QT_TRANSLATE_NOOP3("Review", "four", "how many answers"),
+        QT_TRANSLATE_NOOP3("Review", "five", "how many answers"),
+        QT_TRANSLATE_NOOP3("Review", "six", "how many answers"),
+    };
+    static const TranslatableText ofWords[] = {
+        QT_TRANSLATE_NOOP3("Review", "one", "of how many answers"),
+        QT_TRANSLATE_NOOP3("Review", "two", "of how many answers"),
+        QT_TRANSLATE_NOOP3("Review", "three", "of how many answers"),
+        QT_TRANSLATE_NOOP3("Review", "four", "of how many answers"),
+        QT_TRANSLATE_NOOP3("Review", "five", "of how many answers"),
+        QT_TRANSLATE_NOOP3("Review", "six", "of how many answers"),
+    };
+    if (n < 1 || n > 6)
+        return QString::number(n);
+    const TranslatableText &word = of ? ofWords[n - 1] : words[n - 1];
+    return Texts::tr(word.source, word.comment);
 }
 
 } // namespace
@@ -47,14 +56,15 @@ OptionMark markOf(quint8 correct, quint8 ticked)
 QString markText(OptionMark mark)
 {
     switch (mark) {
+    //: The marks of an option in the review and the practice, beside a sign (a tick or a cross).
     case OptionMark::RightTicked:
-        return QStringLiteral("right, and you ticked it");
+        return Texts::tr("right, and you ticked it");
     case OptionMark::RightMissed:
-        return QStringLiteral("right, but you missed it");
+        return Texts::tr("right, but you missed it");
     case OptionMark::WrongTicked:
-        return QStringLiteral("wrong, but you ticked it");
+        return Texts::tr("wrong, but you ticked it");
     case OptionMark::Neither:
-        return QStringLiteral("wrong, not ticked");
+        return Texts::tr("wrong, not ticked");
     }
     return {};
 }
@@ -77,24 +87,66 @@ QString verdictOf(const TVopros &question, const AnswerRow &ticks)
         missed += mark == OptionMark::RightMissed ? 1 : 0;
         wrong += mark == OptionMark::WrongTicked ? 1 : 0;
     }
+    // Each case a whole sentence, so that a language can say it in its own order; the numbers
+    // are words (numberWord), and `n` picks the plural form of the number the sentence turns on.
     if (missed == 0 && wrong == 0)
-        return QStringLiteral("You got it right.");
+        return Texts::tr("You got it right.");
     if (ticked == 0)
-        return QStringLiteral("You left it unanswered.");
-    if (wrong == 0)
-        return QStringLiteral("You %1.").arg(rightMissed(missed, right));
-    if (missed == 0)
-        return QStringLiteral("You %1.").arg(wrongTicked(wrong));
-    if (right == 1)
-        return QStringLiteral("You %1 instead of the right one.").arg(wrongTicked(wrong));
-    return QStringLiteral("You %1 and %2.").arg(wrongTicked(wrong), rightMissed(missed, right));
+        return Texts::tr("You left it unanswered.");
+    if (wrong == 0) {
+        if (right == 1)
+            return Texts::tr("You missed the right answer.");
+        if (missed == right && right == 2)
+            return Texts::tr("You missed both right answers.");
+        if (missed == right)
+            return Texts::tr("You missed all %1 right answers.", nullptr, right)
+                .arg(numberWord(right));
+        //: %1 and %2 are numbers in words: "You missed one of the three right answers."
+        return Texts::tr("You missed %1 of the %2 right answers.", nullptr, right)
+            .arg(numberWord(missed), numberWord(right, true));
+    }
+    if (missed == 0) {
+        if (wrong == 1)
+            return Texts::tr("You ticked a wrong answer.");
+        return Texts::tr("You ticked %1 wrong answers.", nullptr, wrong).arg(numberWord(wrong));
+    }
+    if (right == 1) {
+        if (wrong == 1)
+            return Texts::tr("You ticked a wrong answer instead of the right one.");
+        return Texts::tr("You ticked %1 wrong answers instead of the right one.", nullptr, wrong)
+            .arg(numberWord(wrong));
+    }
+    // Wrong answers ticked and some of two or more right answers missed.
+    if (missed == right && right == 2) {
+        if (wrong == 1)
+            return Texts::tr("You ticked a wrong answer and missed both right answers.");
+        return Texts::tr("You ticked %1 wrong answers and missed both right answers.", nullptr,
+                         wrong)
+            .arg(numberWord(wrong));
+    }
+    if (missed == right) {
+        if (wrong == 1)
+            return Texts::tr("You ticked a wrong answer and missed all %1 right answers.", nullptr,
+                             right)
+                .arg(numberWord(right));
+        //: %1 wrong answers ticked, all %2 right answers missed; the plural form follows %1.
+        return Texts::tr("You ticked %1 wrong answers and missed all %2 right answers.", nullptr,
+                         wrong)
+            .arg(numberWord(wrong), numberWord(right));
+    }
+    if (wrong == 1)
+        return Texts::tr("You ticked a wrong answer and missed %1 of the %2 right answers.",
+                         nullptr, right)
+            .arg(numberWord(missed), numberWord(right, true));
+    //: The plural form follows %1, the wrong answers ticked.
+    return Texts::tr("You ticked %1 wrong answers and missed %2 of the %3 right answers.", nullptr,
+                     wrong)
+        .arg(numberWord(wrong), numberWord(missed), numberWord(right, true));
 }
 
 QString placeOf(const ReviewedQuestion &question)
 {
-    return QCoreApplication::translate("Review", "Question %1 of %2")
-        .arg(question.place)
-        .arg(question.levelCount);
+    return Texts::tr("Question %1 of %2").arg(question.place).arg(question.levelCount);
 }
 
 int LevelReview::rightCount() const
@@ -113,12 +165,17 @@ int LevelReview::mistakeCount() const
 QString LevelReview::heading() const
 {
     const int mistakes = mistakeCount();
-    return QStringLiteral("%1: %2 of %3 right; %4")
+    //: The review's heading: the level, its right answers of its questions.
+    if (mistakes == 0)
+        return Texts::tr("%1: %2 of %3 right; nothing to review")
+            .arg(levelName)
+            .arg(rightCount())
+            .arg(questions.size());
+    //: The review's heading: the level, its right answers of its questions, %n mistakes.
+    return Texts::tr("%1: %2 of %3 right; %n to review", nullptr, mistakes)
         .arg(levelName)
         .arg(rightCount())
-        .arg(questions.size())
-        .arg(mistakes == 0 ? QStringLiteral("nothing to review")
-                           : QStringLiteral("%1 to review").arg(mistakes));
+        .arg(questions.size());
 }
 
 LevelReview reviewLevel(const QuestionTable &questions, const AnswerTable &answers, int first,

@@ -11,9 +11,13 @@ LEXORIN_BUILD=${LEXORIN_BUILD:-$LEXORIN_ROOT/build}
 # What building and running needs on Debian 12. libqt6opengl6-dev must be named: without
 # recommends, qt6-charts-dev does not pull it in and CMake cannot find Qt6OpenGL.
 # libqt6svg6 and fonts-dejavu-core: the build draws the intro picture for dense screens from its
-# drawing, whose texts are set in DejaVu.
+# drawing, whose texts are set in DejaVu. qt6-tools-dev and qt6-l10n-tools: Qt's Linguist tools,
+# which compile the catalogues of translations/ into the program (lrelease) and bring them in
+# step with the sources (lupdate); qt6-translations-l10n: Qt's own catalogues, from which its file
+# dialog and buttons speak the language of the windows.
 LEXORIN_BUILD_PACKAGES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
-    libqt6svg6 libcups2-dev fonts-dejavu-core cmake g++ make)
+    libqt6svg6 libcups2-dev fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    cmake g++ make)
 
 # What building the Debian package and checking it needs: dpkg-shlibdeps works out its
 # dependencies, lintian checks it.
@@ -23,9 +27,9 @@ LEXORIN_PACKAGE_PACKAGES=(dpkg-dev lintian)
 # session bus with the accessibility bus for the suite that listens as a screen reader does;
 # hunspell with the British and American dictionaries for the spelling of the question bank; the
 # tools that check the installed tree and the Debian package; reuse, with git to tell the
-# project's files from build output.
+# project's files from build output; python3 for the check of the catalogues.
 LEXORIN_TEST_PACKAGES=(xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    xdotool pkg-config libhunspell-dev
+    xdotool pkg-config libhunspell-dev python3
     hunspell-en-gb hunspell-en-us desktop-file-utils appstream file reuse git
     "${LEXORIN_PACKAGE_PACKAGES[@]}")
 

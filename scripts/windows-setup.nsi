@@ -7,8 +7,8 @@
 ;            -DNOTICES=<program folder>\NOTICES.txt
 ; It shows the licences of Lexorin and of every part it bundles, installs the program folder (the
 ; page and the licence texts beside the program) into Program Files, adds a Start menu entry and
-; an uninstaller that Apps & features lists. /S installs without a question, and the uninstaller
-; takes /S too.
+; an uninstaller that Apps & features lists, in English or in Russian as Windows speaks. /S
+; installs without a question, and the uninstaller takes /S too.
 
 ; A 64-bit setup program for a 64-bit program; it also runs where Windows has no 32-bit layer
 ; (Wine without its 32-bit half, Windows on ARM without x86 emulation of installers).
@@ -21,8 +21,6 @@ SetCompressor /SOLID lzma
 
 Name "${APP} ${VERSION}"
 OutFile "${OUTFILE}"
-Icon "${ICON}"
-UninstallIcon "${ICON}"
 InstallDir "$PROGRAMFILES64\${APP}"
 RequestExecutionLevel admin
 ShowInstDetails show
@@ -37,13 +35,30 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 
 ; Qt Charts is under the GPL 3, so the licences are shown, not asked to be accepted: the GPL
 ; governs copying, and using the program needs no agreement.
-LicenseText "Lexorin and the parts it bundles are given under these licences. The full texts are also installed beside the program." "Next >"
-LicenseData "${NOTICES}"
-Page license
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!include MUI2.nsh
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_LICENSEPAGE_TEXT_TOP "$(LicenceTop)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenceBottom)"
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${NOTICES}"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; NSIS's own pages in English and in Russian; the setup program and the uninstaller speak the
+; language of the user's Windows where it is one of these, and English otherwise.
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Russian"
+
+LangString LicenceTop ${LANG_ENGLISH} "Lexorin and the parts it bundles are given under these licences."
+LangString LicenceTop ${LANG_RUSSIAN} "Lexorin и входящие в него части распространяются на условиях этих лицензий."
+LangString LicenceBottom ${LANG_ENGLISH} "The full texts are also installed beside the program."
+LangString LicenceBottom ${LANG_RUSSIAN} "Полные тексты лицензий также устанавливаются рядом с программой."
+; What the Start menu shows of the shortcut, as the desktop entry's comment on Linux.
+LangString ShortcutDescription ${LANG_ENGLISH} "Test your English grammar at four levels"
+LangString ShortcutDescription ${LANG_RUSSIAN} "Проверьте свою грамматику английского языка на четырёх уровнях"
 
 Function .onInit
     ; A 64-bit program: its folder is the 64-bit Program Files and its keys the 64-bit registry.
@@ -60,7 +75,8 @@ Section "Lexorin"
     File /r "${STAGE}\*.*"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
-    CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\lexorin.exe" "" "$INSTDIR\lexorin.exe" 0
+    CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\lexorin.exe" "" "$INSTDIR\lexorin.exe" 0 \
+        SW_SHOWNORMAL "" "$(ShortcutDescription)"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${APP}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -88,6 +104,8 @@ Section "Uninstall"
     Delete "$INSTDIR\*.dll"
     RMDir /r "$INSTDIR\platforms"
     RMDir /r "$INSTDIR\styles"
+    ; Qt's own catalogues, from which its dialogs speak the program's language.
+    RMDir /r "$INSTDIR\translations"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

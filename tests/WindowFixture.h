@@ -95,6 +95,17 @@ struct SeenTestWindow
     }
 };
 
+// The main button's two captions, "Next >" and "Rezult", in the language the windows speak.
+inline QString nextCaption()
+{
+    return QCoreApplication::translate("Form1", "Next >");
+}
+
+inline QString rezultCaption()
+{
+    return QCoreApplication::translate("TForm1", "Rezult");
+}
+
 inline SeenTestWindow seenOn(const TForm1 &form)
 {
     SeenTestWindow seen;
@@ -143,12 +154,12 @@ inline SeenTestWindow seenOn(const TForm1 &form)
             seen.question = i;
     }
 
-    const bool asking = seen.caption == QLatin1String("Next >");
+    const bool asking = seen.caption == nextCaption();
     const bool pictureGone = seen.pictureHeight == 0;
     if (seen.pictureVisible && seen.pictureHeight == 260 && !seen.instructions && asking &&
         seen.stem.isEmpty() && seen.options.isEmpty()) {
         seen.state = SeenTestWindow::State::Intro;
-    } else if (pictureGone && seen.instructions && seen.caption == QLatin1String("Rezult") &&
+    } else if (pictureGone && seen.instructions && seen.caption == rezultCaption() &&
                !seen.stemOnStrip && seen.options.isEmpty()) {
         seen.state = SeenTestWindow::State::Result;
     } else if (pictureGone && seen.instructions && asking && seen.stemOnStrip && seen.stemVisible &&
@@ -235,7 +246,7 @@ inline void play(TForm1 &form, const QString &script)
             QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
             break;
         case 'N':
-            if (form.BitBtn1->text() == QLatin1String("Rezult"))
+            if (form.BitBtn1->text() == rezultCaption())
                 onNextModal([](QWidget *modal) { modal->close(); });
             QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
             break;

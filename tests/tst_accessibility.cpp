@@ -4,6 +4,7 @@
 
 #include "RecordingPrintJob.h"
 #include "WindowFixture.h"
+#include "desktop/Language.h"
 #include "widgets/BarChart.h"
 
 #include <QAccessible>
@@ -89,6 +90,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // As the program does at its start: English takes the plural forms of its texts ("1 line",
+        // "2 lines") from its catalogue.
+        useLanguage(Language::English);
         // Qt tells of changes only while a screen reader's bridge is active; this waits for it.
         QAccessible::installUpdateHandler(&TestAccessibility::listen);
         if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))

@@ -4,6 +4,7 @@
 
 #include "DarkPalette.h"
 #include "WindowFixture.h"
+#include "desktop/Language.h"
 #include "forms/PracticeWindow.h"
 #include "forms/ReviewWindow.h"
 #include "report/Maker.h"
@@ -157,13 +158,12 @@ private:
                 look(modal);
                 modal->close();
             });
-            LevelReview reviewed =
-                reviewLevel(Questions, answers, 0, 30, QStringLiteral("Basic Level"));
+            // The levels' names as the tabs give them, in the language of the windows.
+            LevelReview reviewed = reviewLevel(Questions, answers, 0, 30, LevelNames->at(0));
             // With all four levels scored, the longest head the review has.
             reviewed.scoresSoFar = {
                 {28, 12, 27, 22},
-                {QStringLiteral("Basic Level"), QStringLiteral("Pre-Intermediate Level"),
-                 QStringLiteral("Intermediate Level"), QStringLiteral("Advanced Level")}};
+                {LevelNames->at(0), LevelNames->at(1), LevelNames->at(2), LevelNames->at(3)}};
             review.showReview(std::move(reviewed));
         } else if (where == QLatin1String("practice")) {
             // Question 2 of "Basic Level" practised, one of its four options ticked.
@@ -184,10 +184,10 @@ private:
                 modal->close();
             });
             // As "Rezult" hands it in before every showing.
-            windows.results->setLevelReview(reviewLevel(Questions, GivenAnswers, 30, 30,
-                                                        QStringLiteral("Pre-Intermediate Level")));
-            windows.results->ActivateMy(parts.at(1).toInt(), parts.at(2).toInt(),
-                                        QStringLiteral("Pre-Intermediate Level"), QStringList());
+            windows.results->setLevelReview(
+                reviewLevel(Questions, GivenAnswers, 30, 30, LevelNames->at(1)));
+            windows.results->ActivateMy(parts.at(1).toInt(), parts.at(2).toInt(), LevelNames->at(1),
+                                        QStringList());
         } else {
             play(*windows.form, where);
             look(windows.form);
@@ -206,6 +206,7 @@ private slots:
     void cleanup()
     {
         windows.close();
+        useLanguage(Language::English);
         QApplication::setPalette(original);
         QApplication::setFont(originalFont);
     }
@@ -363,26 +364,40 @@ private slots:
         QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
     }
 
+    // In English and in Russian: the designed controls keep the layout's size and font in either
+    // language, so a Russian word too long for its button would be cut.
     void nothingIsCutOrShortened_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("points");
         QTest::addColumn<QString>("where");
         // The suite runs once more at one and a half times the font resolution (QT_FONT_DPI).
-        for (const int points : {0, 16}) {
-            const QString font = points ? QStringLiteral("16 pt") : QStringLiteral("desktop font");
-            QTest::newRow(qPrintable(font + ", intro")) << points << "";
-            QTest::newRow(qPrintable(font + ", six options")) << points << "3S" + QString(18, 'N');
-            QTest::newRow(qPrintable(font + ", results")) << points << "results 30 4";
-            QTest::newRow(qPrintable(font + ", results all right")) << points << "results 30 30";
-            QTest::newRow(qPrintable(font + ", results none right")) << points << "results 30 0";
-            QTest::newRow(qPrintable(font + ", review")) << points << "review";
+        for (const QString language : {"en", "ru"}) {
+            for (const int points : {0, 16}) {
+                const QString font = language + (points ? QStringLiteral(", 16 pt")
+                                                        : QStringLiteral(", desktop font"));
+                QTest::newRow(qPrintable(font + ", intro")) << language << points << "";
+                QTest::newRow(qPrintable(font + ", six options"))
+                    << language << points << "3S" + QString(18, 'N');
+                QTest::newRow(qPrintable(font + ", past the last question"))
+                    << language << points << through(0);
+                QTest::newRow(qPrintable(font + ", results"))
+                    << language << points << "results 30 4";
+                QTest::newRow(qPrintable(font + ", results all right"))
+                    << language << points << "results 30 30";
+                QTest::newRow(qPrintable(font + ", results none right"))
+                    << language << points << "results 30 0";
+                QTest::newRow(qPrintable(font + ", review")) << language << points << "review";
+            }
         }
     }
 
     void nothingIsCutOrShortened()
     {
+        QFETCH(QString, language);
         QFETCH(int, points);
         QFETCH(QString, where);
+        useLanguage(*languageOfCode(language));
         if (points) {
             QFont larger = QApplication::font();
             larger.setPointSize(points);

@@ -146,7 +146,7 @@ private slots:
         for (int n = 0; n < kOptionNoteCount; ++n) {
             const OptionNote &note = kOptionNotes[n];
             unknown << unknownWords(
-                QString::fromLatin1(note.note),
+                QString::fromLatin1(note.note.source),
                 QStringLiteral("%1 (%2)").arg(note.number).arg(QString::fromLatin1(note.option)));
         }
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1String(", "))));

@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "desktop/ErrorDisplay.h"
+#include "desktop/Language.h"
 #include "forms/Unit2.h"
 #include "printing/DefaultPrinter.h"
 #include "printing/linux/PrintService.h"
@@ -441,6 +442,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // As the program does at its start: English takes the plural forms of its texts ("1 line",
+        // "2 lines") from its catalogue.
+        useLanguage(Language::English);
         QVERIFY(home.isValid() && serverDir.isValid());
         // Nothing of the user's is read: no ~/.cups/lpoptions choosing another default.
         qputenv("HOME", home.path().toLocal8Bit());

@@ -114,7 +114,33 @@ a-file.txt|2||Usage: lexorin
 --display=:1|2||'--display=:1'
 -reverse -display|2||option '-display' needs a value
 -reverse|1||lexorin: no display:
+--language ru --help|0|Использование: lexorin [ПАРАМЕТР]...|
+--help --language ru|0|показать эту справку и выйти|
+--language=ru --version|0|Lexorin $version|
+--language en --help|0|Usage: lexorin [OPTION]...|
+--language de|2||lexorin: --language takes en (English) or ru (Russian), not 'de'
+--language|2||option '--language' needs a value
+--language ru -x|2||lexorin: неизвестный параметр или аргумент «-x»
 EOF_CASES
+
+# The language the environment names, LANGUAGE's list first, and --language over it: the help
+# says which was chosen. The suite's own LANGUAGE is set aside for these.
+# environment | arguments | what standard output must hold
+while IFS='|' read -r environment arguments out; do
+    [ -n "$environment" ] || continue
+    # shellcheck disable=SC2086 # the environment and the arguments are words
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        -u LANG $environment "$program" $arguments >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" = 0 ] || fail "$environment lexorin $arguments exited with $status: $(cat "$work/err")"
+    grep -qF -- "$out" "$work/out" || fail "$environment lexorin $arguments: no '$out' on standard output"
+done <<EOF_LANGUAGES
+LANGUAGE=de:ru|--help|Использование: lexorin
+LANGUAGE=en_GB:ru LANG=ru_RU.UTF-8|--help|Usage: lexorin
+LANG=ru_RU.UTF-8|--help|Использование: lexorin
+LC_MESSAGES=de_DE LANG=fr_FR|--help|Usage: lexorin
+LANGUAGE=ru|--language en --help|Usage: lexorin
+EOF_LANGUAGES
 
 # A help or a version that could not be written is no success, and the program says why.
 for arguments in --help --version; do

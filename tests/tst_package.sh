@@ -47,6 +47,7 @@ Maintainer|^[^<]+ <[^@]+@[^>]+>$
 Depends|(^|, )libqt6widgets6 \(>= [0-9.]+\)(,|$)
 Depends|(^|, )libqt6charts6 \(>= [0-9.]+\)(,|$)
 Depends|(^|, )libc6 \(>= [0-9.]+\)(,|$)
+Recommends|(^|, )qt6-translations-l10n(,|$)
 Description|^English grammar test
 Homepage|^https://quillmere\.example/
 EOF_FIELDS

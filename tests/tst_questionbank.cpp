@@ -402,6 +402,21 @@ private slots:
         }
     }
 
+    // The catalogues hold each explanation and note under the question (and the option) it
+    // belongs to, which tells it apart from the same English elsewhere and shows a translator
+    // where it stands: a row copied without its name changed would be translated as another's.
+    void everyReasonAndNoteIsNamedForTheCatalogues()
+    {
+        for (int i = 0; i < kBankSize; ++i)
+            QCOMPARE(QString::fromLatin1(kExplanations[i].comment),
+                     QStringLiteral("question %1").arg(i + 1));
+        for (int n = 0; n < kOptionNoteCount; ++n) {
+            const OptionNote &note = kOptionNotes[n];
+            QCOMPARE(QString::fromLatin1(note.note.comment),
+                     QStringLiteral("question %1: %2").arg(note.number).arg(note.option));
+        }
+    }
+
     void noTwoItemsShareAStem()
     {
         QSet<QString> stems;

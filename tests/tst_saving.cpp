@@ -4,6 +4,7 @@
 
 #include "ModalHelpers.h"
 
+#include "desktop/Language.h"
 #include "forms/Unit2.h"
 #include "report/Maker.h"
 #include "report/MistakeList.h"
@@ -160,6 +161,13 @@ class TestSaving : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // As the program does at its start: English takes the plural forms of its texts ("1 line",
+        // "2 lines") from its catalogue.
+        useLanguage(Language::English);
+    }
+
     // The bytes of the file, and the status line that counts the lines the file holds: a
     // question's stem written on two lines is two lines there, and its bytes stay as they are.
     void savedBytes_data()

@@ -22,10 +22,10 @@
 #include <unistd.h>
 
 namespace {
-QString tr(const char *text)
+struct Texts
 {
-    return QCoreApplication::translate("PrintJob", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PrintJob)
+};
 
 // While a job's file exists, SIGTERM and SIGINT remove it before they end the program as they
 // would have: the file may wait seconds on a print server that does not answer, and nothing else
@@ -142,7 +142,7 @@ void CupsPrintJob::begin()
     QTemporaryFile temporary(QDir::tempPath() + QStringLiteral("/lexorin-print-XXXXXX.pdf"));
     if (!temporary.open()) {
         throw PlatformError(
-            tr("The print job could not be prepared: %1").arg(temporary.errorString()));
+            Texts::tr("The print job could not be prepared: %1").arg(temporary.errorString()));
     }
     // Removed when the last of its users lets go of it: the job, or a hand-over that is still
     // running after the job gave up waiting for it.
@@ -167,21 +167,22 @@ void CupsPrintJob::begin()
     pdf->setTitle(documentName);
     if (!startPainting(std::move(pdf))) {
         throw PlatformError(
-            tr("The printer \"%1\" could not start the print job.").arg(ready.name));
+            Texts::tr("The printer \"%1\" could not start the print job.").arg(ready.name));
     }
 }
 
 void CupsPrintJob::newPage()
 {
     if (!pages()->newPage())
-        throw PlatformError(tr("The printer \"%1\" could not start a new page.").arg(ready.name));
+        throw PlatformError(
+            Texts::tr("The printer \"%1\" could not start a new page.").arg(ready.name));
 }
 
 void CupsPrintJob::end()
 {
     if (!finishPainting()) {
         throw PlatformError(
-            tr("The printer \"%1\" could not finish the print job.").arg(ready.name));
+            Texts::tr("The printer \"%1\" could not finish the print job.").arg(ready.name));
     }
     // A cut file is never sent: a printer that does not look into it would print garbage.
     QFile out(*file);
@@ -197,9 +198,10 @@ void CupsPrintJob::end()
     }
     if (written < bytes.size() || !out.flush()) {
         const QString folder = QDir::toNativeSeparators(QFileInfo(*file).absolutePath());
-        throw PlatformError(tr("The pages could not be written whole to the folder %1 (%2), so "
-                               "nothing was sent to the printer.")
-                                .arg(folder, out.errorString()));
+        throw PlatformError(
+            Texts::tr("The pages could not be written whole to the folder %1 (%2), so "
+                      "nothing was sent to the printer.")
+                .arg(folder, out.errorString()));
     }
     out.close();
     pdfBytes.close();

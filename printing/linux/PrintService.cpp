@@ -23,10 +23,10 @@
 #include <unistd.h>
 
 namespace {
-QString tr(const char *text)
+struct Texts
 {
-    return QCoreApplication::translate("PrintService", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PrintService)
+};
 
 QString seconds(int ms)
 {
@@ -57,7 +57,7 @@ QString lastFailure()
     const QString said = QString::fromUtf8(cups().cupsLastErrorString());
     if (cups().cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE || said.isEmpty() ||
         said == QLatin1String("Success"))
-        return tr("its answer could not be understood");
+        return Texts::tr("its answer could not be understood");
     return said;
 }
 
@@ -72,7 +72,7 @@ public:
                                    int(qMax<qint64>(1, deadline.remainingTime())), nullptr);
         if (!http) {
             throw PlatformError(
-                tr("The print service cannot be reached (%1), so nothing can be printed.")
+                Texts::tr("The print service cannot be reached (%1), so nothing can be printed.")
                     .arg(serverName()));
         }
         cups().httpSetTimeout(http, 0.1, keepWaiting, &deadline);
@@ -101,7 +101,7 @@ public:
     [[noreturn]] void fail(const QString &what) const
     {
         throw PlatformError(
-            tr("The print service cannot be reached (%1: %2), so nothing can be printed.")
+            Texts::tr("The print service cannot be reached (%1: %2), so nothing can be printed.")
                 .arg(what, lastFailure()));
     }
 
@@ -111,8 +111,9 @@ public:
     {
         if (deadline.hasExpired() || Questions::givingUp())
             throw PlatformError(
-                tr("The print service cannot be reached (%1: %2), so nothing can be printed.")
-                    .arg(what, tr("it did not answer in time")));
+                Texts::tr(
+                    "The print service cannot be reached (%1: %2), so nothing can be printed.")
+                    .arg(what, Texts::tr("it did not answer in time")));
     }
 
 private:
@@ -214,7 +215,7 @@ QString reasonInWords(QString keyword)
     };
     for (const auto &entry : known) {
         if (keyword == QLatin1String(entry.keyword))
-            return tr(entry.words);
+            return Texts::tr(entry.words);
     }
     return keyword;
 }
@@ -256,10 +257,10 @@ QString refusalReason(Connection &server, const QString &printer)
 {
     ipp_t *response =
         printerAttributes(server, printer, {"printer-state-message", "printer-state-reasons"},
-                          tr("asking why the printer takes no jobs"));
+                          Texts::tr("asking why the printer takes no jobs"));
     const QString message = stateText(response, "printer-state-message", "printer-state-reasons");
     cups().ippDelete(response);
-    return message.isEmpty() ? tr("the print service gives no reason.") : message;
+    return message.isEmpty() ? Texts::tr("the print service gives no reason.") : message;
 }
 
 // The printer's default paper and its printable area, as the server reports them; sizes and
@@ -268,7 +269,7 @@ QString refusalReason(Connection &server, const QString &printer)
 void askPaper(Connection &server, ReadyPrinter &ready)
 {
     ipp_t *response = printerAttributes(server, ready.name, {"media-col-default", "media-default"},
-                                        tr("asking for the printer's paper"));
+                                        Texts::tr("asking for the printer's paper"));
     ready.media = attributeValues(response, "media-default").value(0);
     ready.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
                                QPageLayout::Millimeter);
@@ -306,13 +307,13 @@ ReadyPrinter askReadyDefaultPrinter(const QDeadlineTimer &deadline)
         // A server without printers answers "not found"; anything else is a failure to answer.
         if (cups().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
             cups().cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
-            server.fail(tr("asking for the printers"));
-        throw PlatformError(tr("No printer is installed."));
+            server.fail(Texts::tr("asking for the printers"));
+        throw PlatformError(Texts::tr("No printer is installed."));
     }
 
     const cups_dest_t *target = cups().cupsGetDest(nullptr, nullptr, count, dests);
     if (!target)
-        throw PlatformError(tr("No printer is set as the default printer."));
+        throw PlatformError(Texts::tr("No printer is set as the default printer."));
     ReadyPrinter ready;
     ready.name = QString::fromUtf8(target->name);
 
@@ -320,13 +321,14 @@ ReadyPrinter askReadyDefaultPrinter(const QDeadlineTimer &deadline)
     const char *state = cups().cupsGetOption("printer-state", target->num_options, target->options);
     if (state && QByteArray(state) == QByteArray::number(IPP_PSTATE_STOPPED)) {
         throw PlatformError(
-            tr("The printer \"%1\" is stopped or reports an error, so it cannot take the job: %2")
+            Texts::tr(
+                "The printer \"%1\" is stopped or reports an error, so it cannot take the job: %2")
                 .arg(ready.name, refusalReason(server, ready.name)));
     }
     const char *accepting =
         cups().cupsGetOption("printer-is-accepting-jobs", target->num_options, target->options);
     if (accepting && QByteArray(accepting) == "false") {
-        throw PlatformError(tr("The printer \"%1\" is not accepting jobs: %2")
+        throw PlatformError(Texts::tr("The printer \"%1\" is not accepting jobs: %2")
                                 .arg(ready.name, refusalReason(server, ready.name)));
     }
     askPaper(server, ready);
@@ -363,8 +365,8 @@ int askSubmitPdf(const QDeadlineTimer &deadline, const QString &printer, const S
         return job;
     if (!response || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
         status == IPP_STATUS_ERROR_INTERNAL || status <= IPP_STATUS_OK_EVENTS_COMPLETE)
-        server.fail(tr("handing over the job"));
-    throw PlatformError(tr("The printer \"%1\" refused the print job: %2")
+        server.fail(Texts::tr("handing over the job"));
+    throw PlatformError(Texts::tr("The printer \"%1\" refused the print job: %2")
                             .arg(printer, QString::fromUtf8(cups().cupsLastErrorString())));
 }
 
@@ -389,21 +391,21 @@ QString askJobProblem(const QDeadlineTimer &deadline, const QString &printer, in
         why = stateText(response, "job-state-message", "job-state-reasons");
     cups().ippDelete(response);
     if (why.trimmed().isEmpty())
-        why = tr("the print service gives no reason.");
+        why = Texts::tr("the print service gives no reason.");
 
     // A job that its printer's failure put back in the queue waits for a printer that has stopped.
     const bool printerStopped = reasons.contains(QStringLiteral("printer-stopped"));
     switch (state) {
     case IPP_JSTATE_STOPPED:
-        return tr("The print job on \"%1\" was stopped: %2").arg(printer, why);
+        return Texts::tr("The print job on \"%1\" was stopped: %2").arg(printer, why);
     case IPP_JSTATE_ABORTED:
-        return tr("The print job on \"%1\" was aborted: %2").arg(printer, why);
+        return Texts::tr("The print job on \"%1\" was aborted: %2").arg(printer, why);
     case IPP_JSTATE_CANCELED:
-        return tr("The print job on \"%1\" was cancelled: %2").arg(printer, why);
+        return Texts::tr("The print job on \"%1\" was cancelled: %2").arg(printer, why);
     case IPP_JSTATE_PENDING:
     case IPP_JSTATE_HELD:
         if (printerStopped)
-            return tr("The printer \"%1\" stopped with the job still waiting: %2")
+            return Texts::tr("The printer \"%1\" stopped with the job still waiting: %2")
                 .arg(printer, why);
         return QString();
     default:
@@ -419,7 +421,7 @@ ReadyPrinter PrintService::readyDefaultPrinter() const
     const QDeadlineTimer until = deadline;
     return Questions::withDeadline(
         deadline, [until] { return askReadyDefaultPrinter(until); },
-        tr("The print service did not respond within %1 seconds, so nothing was printed.")
+        Texts::tr("The print service did not respond within %1 seconds, so nothing was printed.")
             .arg(seconds(deadlineMs)));
 }
 
@@ -432,8 +434,8 @@ int PrintService::submitPdf(const QString &printer, const SharedFile &file, cons
         [until, printer, file, title, media] {
             return askSubmitPdf(until, printer, file, title, media);
         },
-        tr("The print service did not respond within %1 seconds while taking the job for "
-           "\"%2\"; whether it will be printed is not known.")
+        Texts::tr("The print service did not respond within %1 seconds while taking the job for "
+                  "\"%2\"; whether it will be printed is not known.")
             .arg(seconds(deadlineMs), printer));
 }
 

@@ -13,29 +13,31 @@
 #include <QPrinterInfo>
 
 namespace {
-// The texts say the same as on Linux, where the print service reports them.
-QString jobText(const char *text)
+// The texts say the same as on Linux, where the print service reports them, and share their
+// translations.
+struct JobTexts
 {
-    return QCoreApplication::translate("PrintJob", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PrintJob)
+};
 
-QString serviceText(const char *text)
+struct ServiceTexts
 {
-    return QCoreApplication::translate("PrintService", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PrintService)
+};
 
 void checkReady(const QString &printerName)
 {
     const Spooler::PrinterStatus status = Spooler::printerStatus(printerName.toStdWString());
     switch (status.readiness) {
     case Spooler::Readiness::Unreachable:
-        throw PlatformError(serviceText("The print service cannot be reached (%1), so nothing "
-                                        "can be printed.")
+        throw PlatformError(ServiceTexts::tr("The print service cannot be reached (%1), so nothing "
+                                             "can be printed.")
                                 .arg(QStringLiteral("OpenPrinter %1").arg(status.error)));
     case Spooler::Readiness::Stopped:
-        throw PlatformError(serviceText("The printer \"%1\" is stopped or reports an error, so "
-                                        "it cannot take the job.")
-                                .arg(printerName));
+        throw PlatformError(
+            ServiceTexts::tr("The printer \"%1\" is stopped or reports an error, so "
+                             "it cannot take the job.")
+                .arg(printerName));
     case Spooler::Readiness::Unknown:
     case Spooler::Readiness::Ready:
         break;
@@ -55,10 +57,10 @@ WindowsPrintJob::WindowsPrintJob(int dotsPerInch, int lineHeight)
 void WindowsPrintJob::begin()
 {
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-        throw PlatformError(serviceText("No printer is installed."));
+        throw PlatformError(ServiceTexts::tr("No printer is installed."));
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull())
-        throw PlatformError(serviceText("No printer is set as the default printer."));
+        throw PlatformError(ServiceTexts::tr("No printer is set as the default printer."));
     printerName = target.printerName();
     checkReady(printerName);
 
@@ -75,10 +77,10 @@ void WindowsPrintJob::begin()
         const QString reason = QString::fromStdWString(Spooler::lastErrorMessage());
         if (reason.isEmpty()) {
             throw PlatformError(
-                jobText("The printer \"%1\" could not start the print job.").arg(printerName));
+                JobTexts::tr("The printer \"%1\" could not start the print job.").arg(printerName));
         }
-        throw PlatformError(
-            serviceText("The printer \"%1\" refused the print job: %2").arg(printerName, reason));
+        throw PlatformError(ServiceTexts::tr("The printer \"%1\" refused the print job: %2")
+                                .arg(printerName, reason));
     }
 }
 
@@ -86,7 +88,7 @@ void WindowsPrintJob::newPage()
 {
     if (!printer->newPage())
         throw PlatformError(
-            jobText("The printer \"%1\" could not start a new page.").arg(printerName));
+            JobTexts::tr("The printer \"%1\" could not start a new page.").arg(printerName));
 }
 
 void WindowsPrintJob::end()
@@ -95,6 +97,6 @@ void WindowsPrintJob::end()
     if (!finishPainting() || printer->printerState() == QPrinter::Error ||
         printer->printerState() == QPrinter::Aborted) {
         throw PlatformError(
-            jobText("The printer \"%1\" could not finish the print job.").arg(printerName));
+            JobTexts::tr("The printer \"%1\" could not finish the print job.").arg(printerName));
     }
 }

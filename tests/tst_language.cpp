@@ -1,0 +1,624 @@
+// SPDX-FileCopyrightText: 2026 Quillmere
+//
+// SPDX-License-Identifier: MIT
+
+#include "ModalHelpers.h"
+#include "RecordingPrintJob.h"
+#include "WindowFixture.h"
+#include "bank/Explanations.h"
+#include "bank/OptionNotes.h"
+#include "desktop/Language.h"
+#include "forms/PracticeWindow.h"
+#include "forms/ReviewCard.h"
+#include "forms/ReviewWindow.h"
+#include "report/Maker.h"
+#include "report/Spoken.h"
+#include "widgets/BarChart.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+
+#include <sys/stat.h>
+
+namespace {
+
+void collectAccessible(QAccessibleInterface *object, QStringList &texts, int depth)
+{
+    if (!object || !object->isValid() || depth > 16 || object->state().invisible)
+        return;
+    texts << object->text(QAccessible::Name) << object->text(QAccessible::Description);
+    for (int i = 0; i < object->childCount(); ++i)
+        collectAccessible(object->child(i), texts, depth + 1);
+}
+
+// Every text a person sees or hears of `window`: its title; what its visible controls show, the
+// rows and headings of its lists included; the chart's texts; and the name and description that
+// a screen reader is given of the window, of each control and of each part of one.
+QStringList textsOf(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    collectAccessible(QAccessible::queryAccessibleInterface(window), texts, 0);
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->window() != window)
+            continue;
+        texts << w->accessibleName() << w->accessibleDescription();
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            texts << label->text();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            texts << button->text();
+        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            texts << edit->text() << edit->placeholderText();
+        } else if (auto *header = qobject_cast<QHeaderView *>(w)) {
+            for (int i = 0; i < header->count(); ++i) {
+                if (!header->isSectionHidden(i))
+                    texts << header->model()->headerData(i, header->orientation()).toString();
+            }
+        } else if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model()) {
+            const QAbstractItemModel *model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                texts << model->index(row, 0, view->rootIndex()).data().toString();
+        }
+    }
+    if (auto *chart = window->findChild<BarChart *>()) {
+        for (QGraphicsItem *item : chart->view()->scene()->items()) {
+            if (!item->isVisible())
+                continue;
+            if (auto *t = dynamic_cast<QGraphicsTextItem *>(item))
+                texts << t->toPlainText();
+            else if (auto *s = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+                texts << s->text();
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// Runs `action` on the next message box, whichever window it is modal over.
+void onNextMessageBox(const std::function<void(QMessageBox *)> &action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action, tries = 0]() mutable {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            timer->deleteLater();
+            timer->stop();
+            action(box);
+            box->close();
+        } else if (++tries > 1000) {
+            timer->deleteLater();
+            timer->stop();
+            qWarning("onNextMessageBox: no message box appeared");
+        }
+    });
+    timer->start();
+}
+
+// Puts a name into the file dialog's name field as typing does, and presses its Save button.
+void saveAs(QFileDialog *dialog, const QString &name)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog))
+        qWarning("the file dialog did not become the active window");
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->setText(name);
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                          ->button(QDialogButtonBox::Save),
+                      Qt::LeftButton);
+}
+
+// `text` without every whole occurrence of `part`: one that no Latin letter joins on either side.
+QString without(QString text, const QString &part)
+{
+    const auto latin = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    for (qsizetype at = text.indexOf(part); at >= 0 && !part.isEmpty();
+         at = text.indexOf(part, at)) {
+        const qsizetype end = at + part.size();
+        const bool alone = (at == 0 || !latin(text[at - 1]) || !latin(part.front())) &&
+                           (end == text.size() || !latin(text[end]) || !latin(part.back()));
+        if (alone)
+            text.remove(at, part.size());
+        else
+            ++at;
+    }
+    return text;
+}
+
+} // namespace
+
+// The program in Russian: how the language is chosen, that everything a person sees or hears is
+// Russian but the test itself, that the windows keep the designed places, and that the list of
+// mistakes, which others read, stays English byte for byte.
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestWindows windows;
+    QTemporaryDir folder;
+
+    static std::unique_ptr<TForm2> recordingResults()
+    {
+        return std::make_unique<RecordingResultsWindow>();
+    }
+
+    // What may be English under Russian: the test itself (the questions and their options, as
+    // shown and as read out), the reasons and notes as the catalogue words them (whose examples
+    // are English), the names of the program and its maker with their contacts, the CEFR's
+    // names of levels, Qt's own Russian "OK", the recording printer of the tests, the names of
+    // files and folders, and dates and sizes in the system's regional format. The reasons and
+    // notes count only where they are translated: one left in English is found like any other
+    // text.
+    QStringList allowedEnglish(const QStringList &fileNames) const
+    {
+        QStringList allowed{Maker::Name,
+                            Maker::WebAddress,
+                            Maker::Phone,
+                            Maker::Email,
+                            QStringLiteral("Lexorin"),
+                            QStringLiteral("lexorin"),
+                            QStringLiteral("Pre-A1"),
+                            QStringLiteral("OK"),
+                            QStringLiteral("Recorder"),
+                            QStringLiteral("*.txt")};
+        for (const char *level : {"A1", "A2", "B1", "B2", "C1", "C2"})
+            allowed << QString::fromLatin1(level);
+        for (const auto &question : referenceBank()) {
+            allowed << question->Text << spokenStem(*question) << question->Text.simplified();
+            for (int k = 0; k < question->Count; ++k)
+                allowed << question->Options[k] << spokenOption(question->Options[k]);
+        }
+        for (int i = 0; i < kBankSize; ++i) {
+            const QString why = explanationOf(i);
+            if (why != QString::fromLatin1(kExplanations[i].source))
+                allowed << why << spokenText(why);
+            for (int k = 0; k < kMaxOptions; ++k) {
+                const QString note = optionNoteOf(i, k);
+                if (!note.isEmpty() && note != QString::fromLatin1(englishNote(i, k)))
+                    allowed << note << spokenText(note);
+            }
+        }
+        allowed += fileNames;
+        // The file dialog writes dates and sizes in the system's regional format, which is the
+        // user's choice apart from the language (LC_TIME, LC_NUMERIC; Windows' regional format).
+        const QLocale regional = QLocale::system();
+        for (int month = 1; month <= 12; ++month) {
+            for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                allowed << regional.monthName(month, format)
+                        << regional.standaloneMonthName(month, format);
+            }
+        }
+        for (int day = 1; day <= 7; ++day) {
+            for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat})
+                allowed << regional.dayName(day, format) << regional.standaloneDayName(day, format);
+        }
+        allowed << regional.amText() << regional.pmText();
+        for (const qint64 size : {qint64(1), qint64(2), qint64(3) << 10, qint64(3) << 20,
+                                  qint64(3) << 30, qint64(3) << 40})
+            allowed << regional.formattedDataSize(size).section(QLatin1Char(' '), 1);
+        // The longest first, so that a stem goes whole before an option inside it.
+        std::sort(allowed.begin(), allowed.end(),
+                  [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        return allowed;
+    }
+
+    static const char *englishNote(int bankIndex, int option)
+    {
+        const TVopros &question = *referenceBank()[bankIndex];
+        for (int n = 0; n < kOptionNoteCount; ++n) {
+            if (kOptionNotes[n].number == bankIndex + 1 &&
+                QString::fromLatin1(kOptionNotes[n].option) == question.Options[option])
+                return kOptionNotes[n].note.source;
+        }
+        return "";
+    }
+
+    // The names of the files and folders that the save dialog and a message may show.
+    QStringList fileNames() const
+    {
+        QStringList names;
+        for (const QString &path : {folder.path(), QDir::homePath(), QDir::currentPath()}) {
+            names += path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            names += QDir(path).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot |
+                                          QDir::Hidden);
+        }
+        names << QDir::toNativeSeparators(folder.path());
+        return names;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        // As the program names itself: the message boxes' title.
+        QApplication::setApplicationName(QStringLiteral("lexorin"));
+    }
+
+    void cleanup()
+    {
+        windows.close();
+        useLanguage(Language::English);
+    }
+
+    // The first of English and Russian named by the environment wins: each entry of LANGUAGE,
+    // then LC_ALL, LC_MESSAGES, LANG; nothing of ours named gives none, which is English.
+    void environmentChoosesTheLanguage_data()
+    {
+        // The values of LANGUAGE, LC_ALL, LC_MESSAGES and LANG; an empty one is unset.
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lcMessages");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("chosen"); // "en", "ru", or "" for none
+
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "";
+        QTest::newRow("LANG Russian") << ""
+                                      << ""
+                                      << ""
+                                      << "ru_RU.UTF-8"
+                                      << "ru";
+        QTest::newRow("LANG English") << ""
+                                      << ""
+                                      << ""
+                                      << "en_US.UTF-8"
+                                      << "en";
+        QTest::newRow("LANG German") << ""
+                                     << ""
+                                     << ""
+                                     << "de_DE.UTF-8"
+                                     << "";
+        QTest::newRow("LANGUAGE British first") << "en_GB:ru"
+                                                << ""
+                                                << ""
+                                                << "ru_RU.UTF-8"
+                                                << "en";
+        QTest::newRow("LANGUAGE German first") << "de:ru"
+                                               << ""
+                                               << ""
+                                               << "en_US.UTF-8"
+                                               << "ru";
+        QTest::newRow("LANGUAGE none of ours") << "de:fr"
+                                               << ""
+                                               << ""
+                                               << "ru_RU.UTF-8"
+                                               << "ru";
+        QTest::newRow("LANGUAGE with modifier") << "sr@latin:ru_UA"
+                                                << ""
+                                                << ""
+                                                << ""
+                                                << "ru";
+        QTest::newRow("LANGUAGE empty entries") << ":de::ru:"
+                                                << ""
+                                                << ""
+                                                << ""
+                                                << "ru";
+        QTest::newRow("LANGUAGE before LC_ALL") << "ru"
+                                                << "en_US.UTF-8"
+                                                << ""
+                                                << ""
+                                                << "ru";
+        QTest::newRow("LC_ALL before LC_MESSAGES") << ""
+                                                   << "ru_RU"
+                                                   << "en_US"
+                                                   << ""
+                                                   << "ru";
+        QTest::newRow("LC_MESSAGES before LANG") << ""
+                                                 << ""
+                                                 << "en_GB.UTF-8"
+                                                 << "ru_RU"
+                                                 << "en";
+        QTest::newRow("LC_ALL German, then LANG") << ""
+                                                  << "de_DE"
+                                                  << ""
+                                                  << "ru_RU.UTF-8"
+                                                  << "ru";
+        QTest::newRow("C is English") << ""
+                                      << "C"
+                                      << ""
+                                      << "ru_RU.UTF-8"
+                                      << "en";
+        QTest::newRow("C.UTF-8 is English") << ""
+                                            << ""
+                                            << ""
+                                            << "C.UTF-8"
+                                            << "en";
+        QTest::newRow("POSIX is English") << ""
+                                          << ""
+                                          << "POSIX"
+                                          << "ru_RU"
+                                          << "en";
+        QTest::newRow("a name that only begins alike") << "rus:english"
+                                                       << ""
+                                                       << ""
+                                                       << ""
+                                                       << "";
+        QTest::newRow("upper case") << "RU"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "ru";
+    }
+
+    void environmentChoosesTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lcMessages);
+        QFETCH(QString, lang);
+        QFETCH(QString, chosen);
+        QProcessEnvironment environment;
+        const std::pair<const char *, QString> values[] = {
+            {"LANGUAGE", language}, {"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang}};
+        for (const auto &[name, value] : values) {
+            if (!value.isEmpty())
+                environment.insert(QString::fromLatin1(name), value);
+        }
+        const std::optional<Language> found = languageOfEnvironment(environment);
+        QCOMPARE(found ? languageCode(*found) : QString(), chosen);
+    }
+
+    // --language takes the two codes and nothing else.
+    void languageCodes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en"
+                            << "en";
+        QTest::newRow("ru") << "ru"
+                            << "ru";
+        for (const char *other : {"", "de", "EN", "ru_RU", "russian", " ru"})
+            QTest::newRow(other) << QString::fromLatin1(other) << "";
+    }
+
+    void languageCodes()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, language);
+        const std::optional<Language> named = languageOfCode(code);
+        QCOMPARE(named ? languageCode(*named) : QString(), language);
+    }
+
+    // The windows keep the layout's size and every designed control its place and size in either
+    // language: a longer Russian word never moves or stretches what the layout placed. A label
+    // whose text is longer than the layout drew it grows about its centre in any language
+    // (widgets/DesignFont's widenToFit), so a label keeps its centre and its height.
+    void designedControlsKeepTheirPlaces()
+    {
+        std::map<QString, QRect> english;
+        for (const Language language : {Language::English, Language::Russian}) {
+            useLanguage(language);
+            QVERIFY(windows.open());
+            std::map<QString, QRect> places;
+            for (QWidget *window :
+                 {static_cast<QWidget *>(windows.form), static_cast<QWidget *>(windows.results)}) {
+                const QString name = window->objectName();
+                places[name] = QRect(QPoint(), window->size());
+                for (QWidget *control : window->findChildren<QWidget *>()) {
+                    // The layout's controls, which it names; Qt's own parts are named qt_...
+                    if (control->objectName().isEmpty() ||
+                        control->objectName().startsWith(QLatin1String("qt_")))
+                        continue;
+                    const QRect place(control->mapTo(window, QPoint()), control->size());
+                    places[name + QLatin1Char('/') + control->objectName()] =
+                        qobject_cast<QLabel *>(control)
+                            ? QRect(place.center(), QSize(1, place.height()))
+                            : place;
+                }
+            }
+            if (language == Language::English) {
+                english = places;
+                continue;
+            }
+            QStringList moved;
+            for (const auto &[control, place] : english) {
+                if (places[control] != place)
+                    moved << QStringLiteral("%1: (%2, %3, %4 x %5) in English, (%6, %7, %8 x %9)")
+                                 .arg(control)
+                                 .arg(place.x())
+                                 .arg(place.y())
+                                 .arg(place.width())
+                                 .arg(place.height())
+                                 .arg(places[control].x())
+                                 .arg(places[control].y())
+                                 .arg(places[control].width())
+                                 .arg(places[control].height());
+            }
+            QVERIFY2(english.size() > 20, "the designed controls were not found");
+            QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // The list of mistakes is read by others, so it leaves the program in English whatever the
+    // language: under Russian, the file saved and the lines printed are those of English, byte for
+    // byte, for the same ticks.
+    void listOfMistakesStaysEnglish()
+    {
+        std::map<Language, QByteArray> saved;
+        std::map<Language, QStringList> printed;
+        for (const Language language : {Language::English, Language::Russian}) {
+            useLanguage(language);
+            QVERIFY(windows.open(recordingResults));
+            // Pre-Intermediate: its first question with one tick, its second with another, the
+            // rest left without.
+            play(*windows.form, QStringLiteral("1SaNb") + QString(kQuestionsPerLevel - 1, 'N'));
+            auto &results = static_cast<RecordingResultsWindow &>(*windows.results);
+            const QString file = folder.filePath(languageCode(language) + QStringLiteral(".txt"));
+            onNextModal([&](QWidget *) {
+                QTest::mouseClick(results.BitBtn2, Qt::LeftButton);
+                onNextModal(
+                    [&](QWidget *modal) {
+                        auto *dialog = qobject_cast<QFileDialog *>(modal);
+                        QVERIFY(dialog);
+                        saveAs(dialog, file);
+                    },
+                    &results);
+                QTest::mouseClick(results.BitBtn3, Qt::LeftButton);
+                QTest::mouseClick(results.BitBtn4, Qt::LeftButton);
+            });
+            QTest::mouseClick(windows.form->BitBtn1, Qt::LeftButton);
+
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            saved[language] = written.readAll();
+            QCOMPARE(results.jobs.size(), size_t(1));
+            printed[language] << results.jobs[0].calls;
+            for (const QList<DrawnText> &page : std::as_const(results.jobs[0].pages)) {
+                for (const DrawnText &drawn : page)
+                    printed[language]
+                        << QStringLiteral("%1 %2 %3").arg(drawn.x).arg(drawn.y).arg(drawn.text);
+            }
+            windows.close();
+        }
+        QVERIFY(saved[Language::English].contains("The list of mistakes !!!"));
+        QVERIFY(saved[Language::English].contains("G.A.:"));
+        QCOMPARE(saved[Language::Russian], saved[Language::English]);
+        QVERIFY(printed[Language::English].contains(QStringLiteral("name Test")));
+        QCOMPARE(printed[Language::Russian], printed[Language::English]);
+    }
+
+    // A whole level walked under Russian, through every window the program opens: the test
+    // window at its intro, at a question and past the last one; the results with a print and a
+    // save (Qt's file dialog, and the message box of a save refused); the review with its head;
+    // a round of practice, checked, to its summary. Whatever is English there and is not the test
+    // itself is named.
+    void everythingShownInRussianIsRussian()
+    {
+        useLanguage(Language::Russian);
+        QVERIFY(windows.open(recordingResults));
+        TForm1 &form = *windows.form;
+        std::map<QString, QStringList> seen;
+
+        seen["intro"] = textsOf(&form);
+        play(form, QStringLiteral("10"));
+        seen["intro, a level chosen"] = textsOf(&form);
+        play(form, QStringLiteral("Sb"));
+        seen["a question"] = textsOf(&form);
+        play(form, QString(kQuestionsPerLevel, QLatin1Char('N')));
+        seen["past the last question"] = textsOf(&form);
+
+        // A save refused: the name is a named pipe's.
+        const QString pipe = folder.filePath(QStringLiteral("pipe.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        auto &results = *windows.results;
+        onNextModal([&](QWidget *) {
+            seen["results"] = textsOf(&results);
+            QTest::mouseClick(results.BitBtn2, Qt::LeftButton);
+            seen["results, printed"] = textsOf(&results);
+            onNextModal(
+                [&](QWidget *modal) {
+                    seen["save dialog"] = textsOf(modal);
+                    auto *dialog = qobject_cast<QFileDialog *>(modal);
+                    QVERIFY(dialog);
+                    dialog->setDirectory(folder.path());
+                    QTest::qWait(100);
+                    seen["save dialog, in its folder"] = textsOf(modal);
+                    saveAs(dialog, pipe);
+                },
+                &results);
+            onNextMessageBox([&](QMessageBox *box) { seen["message box"] = textsOf(box); });
+            QTest::mouseClick(results.BitBtn3, Qt::LeftButton);
+            seen["results, save refused"] = textsOf(&results);
+
+            onNextModal(
+                [&](QWidget *modal) {
+                    auto *review = qobject_cast<ReviewWindow *>(modal);
+                    QVERIFY(review);
+                    review->visibleCards();
+                    seen["review"] = textsOf(review);
+                    QTest::mouseClick(review->showRightToo, Qt::LeftButton);
+                    seen["review, all questions"] = textsOf(review);
+                    onNextModal(
+                        [&](QWidget *practiceWindow) {
+                            auto *practice = qobject_cast<PracticeWindow *>(practiceWindow);
+                            QVERIFY(practice);
+                            seen["practice"] = textsOf(practice);
+                            QTest::mouseClick(practice->optionBoxes[1], Qt::LeftButton, {},
+                                              QPoint(5, 5));
+                            QTest::mouseClick(practice->checkButton, Qt::LeftButton);
+                            seen["practice, checked"] = textsOf(practice);
+                            while (!practice->round().over()) {
+                                if (practice->checkButton->isEnabled())
+                                    QTest::mouseClick(practice->checkButton, Qt::LeftButton);
+                                QTest::mouseClick(practice->nextButton, Qt::LeftButton);
+                            }
+                            seen["practice, summary"] = textsOf(practice);
+                            QTest::mouseClick(practice->doneButton, Qt::LeftButton);
+                        },
+                        review);
+                    QTest::mouseClick(review->tryAgainButton, Qt::LeftButton);
+                    review->close();
+                },
+                &results);
+            QTest::mouseClick(results.ReviewMistakesButton, Qt::LeftButton);
+            QTest::mouseClick(results.BitBtn4, Qt::LeftButton);
+        });
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+
+        const QStringList where = {"intro",
+                                   "intro, a level chosen",
+                                   "a question",
+                                   "past the last question",
+                                   "results",
+                                   "results, printed",
+                                   "save dialog",
+                                   "save dialog, in its folder",
+                                   "message box",
+                                   "results, save refused",
+                                   "review",
+                                   "review, all questions",
+                                   "practice",
+                                   "practice, checked",
+                                   "practice, summary"};
+        const QStringList allowed = allowedEnglish(fileNames());
+        static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+        QStringList english;
+        for (const QString &place : where) {
+            QVERIFY2(seen.count(place) && !seen[place].isEmpty(),
+                     qPrintable(place + QStringLiteral(" was not reached")));
+            for (const QString &text : std::as_const(seen[place])) {
+                QString rest = text;
+                rest.remove(QChar(0x200B)); // where a long path may break
+                for (const QString &part : allowed)
+                    rest = without(rest, part);
+                QStringList words;
+                for (const QRegularExpressionMatch &word : latinWord.globalMatch(rest))
+                    words << word.captured();
+                if (!words.isEmpty())
+                    english << QStringLiteral("%1: %2 [%3]").arg(place, text, words.join(' '));
+            }
+        }
+        english.removeDuplicates();
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
