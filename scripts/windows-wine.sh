@@ -55,11 +55,25 @@ _window() {
 _windows_now() { xdotool search --onlyvisible --name '.*' 2>/dev/null | sort; }
 
 # Waits up to $2 seconds for a visible window that is not among the ids in $1; prints its id.
+# Wine maps windows of its own that nobody sees (one pixel, such as the one `start` leaves while it
+# waits), which are passed over.
 _new_window() {
-    local known=$1 id i
+    local known=$1 id i WIDTH HEIGHT X Y SCREEN WINDOW
     for ((i = 0; i < $2 * 4; i++)); do
-        id=$(comm -13 <(echo "$known") <(_windows_now) | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
+        for id in $(comm -13 <(echo "$known") <(_windows_now)); do
+            eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+            [ "${WIDTH:-0}" -ge 100 ] && [ "${HEIGHT:-0}" -ge 100 ] && { echo "$id"; return 0; }
+        done
+        sleep 0.25
+    done
+    return 1
+}
+
+# Waits up to $2 seconds for window $1 to be gone from the display; Wine takes a moment.
+_gone() {
+    local i
+    for ((i = 0; i < $2 * 4; i++)); do
+        _windows_now | grep -qx "$1" || return 0
         sleep 0.25
     done
     return 1
@@ -127,12 +141,12 @@ _learner_walk() {
     _keys 1 Return # tick the first option of the first question, Check
     _shoot "$practice" "$WALK_SHOTS-practice-window.png"
     _keys Escape # the practice closes
+    _gone "$practice" 10 || { echo "  Esc did not close the practice"; return 1; }
+    # With no window manager on the display, the learner gives the review the keyboard back by
+    # clicking its heading.
+    _click_in "$review" 100 15
     _keys Escape # and the review
-    sleep 1
-    if xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx -e "$review" -e "$practice"; then
-        echo "  Esc did not close the practice and the review"
-        return 1
-    fi
+    _gone "$review" 10 || { echo "  Esc did not close the review"; return 1; }
 
     before=$(_windows_now)
     _click_in "$results" 245 284 # Save
@@ -387,7 +401,9 @@ FONTS
     # The uninstaller was run in place (_?=), so it cannot remove itself: Windows' own run of
     # it copies it away first. Everything else must be gone.
     local left
-    left=$(cd "$installed" 2>/dev/null && find . -mindepth 1 ! -name uninstall.exe | head -n 5)
+    # A folder that is gone altogether leaves nothing either.
+    left=$(cd "$installed" 2>/dev/null && find . -mindepth 1 ! -name uninstall.exe | head -n 5 ||
+        true)
     if [ -n "$left" ] || [ -e "$menu_entry" ] ||
         wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexorin' \
             >/dev/null 2>&1; then
