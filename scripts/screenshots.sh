@@ -77,10 +77,8 @@ for run in "en 1 light" "en 2 light" "en 1 dark" "ru 1 light" "ru 2 light" "ru 1
     # As a desktop in that language starts it: the program follows the desktop's language.
     if [ "$language" = ru ]; then
         desktop_language=(LANGUAGE=ru LANG=ru_RU.UTF-8)
-        results_title=Результаты
     else
         desktop_language=(LANGUAGE=en LANG=C.UTF-8)
-        results_title=Results
     fi
     Xvfb -displayfd "$display_fd" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp \
         >"$WORK/xvfb.log" 2>&1 &
@@ -91,8 +89,10 @@ for run in "en 1 light" "en 2 light" "en 1 dark" "ru 1 light" "ru 2 light" "ru 1
         exit 1
     }
     display=":$display_number"
-    env "${desktop_language[@]}" DISPLAY=$display QT_SCALE_FACTOR=$scale "$program" \
-        >"$WORK/program.log" 2>&1 &
+    # A learner's own folder of nothing, where the save dialog opens, instead of this clone.
+    mkdir -p "$WORK/learner"
+    (cd "$WORK/learner" && exec env "${desktop_language[@]}" HOME="$WORK/learner" DISPLAY=$display \
+        QT_SCALE_FACTOR=$scale "$program" >"$WORK/program.log" 2>&1) &
     APP_PID=$!
     wait_for_window Lexorin
     # Mapped is not yet painted: give the first frame a moment to reach the display.
@@ -125,12 +125,12 @@ for run in "en 1 light" "en 2 light" "en 1 dark" "ru 1 light" "ru 2 light" "ru 1
         click 325 340
         click 190 180
     done
+    before=$(visible_windows)
     click 325 340          # past the last question
     # Rezult, unless the results are already open: a click there would land on their buttons.
     sleep 1
-    DISPLAY=$display xdotool search --onlyvisible --name "$results_title" >/dev/null ||
-        click 325 340
-    wait_for_window "$results_title"
+    [ -n "$(comm -13 <(echo "$before") <(visible_windows))" ] || click 325 340
+    results=$(wait_for_new_window "$before")
     sleep 0.5
     w=$((416 * scale))
     h=$((344 * scale))
@@ -141,8 +141,8 @@ for run in "en 1 light" "en 2 light" "en 1 dark" "ru 1 light" "ru 2 light" "ru 1
 
     # "Review mistakes", at the foot of the results window, where the window really is; the
     # review is shot as a window.
-    eval "$(DISPLAY=$display xdotool search --onlyvisible --name "$results_title" \
-        getwindowgeometry --shell | sed -n 's/^\([XY]\)=/results_\1=/p')"
+    eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$results" |
+        sed -n 's/^\([XY]\)=/results_\1=/p')"
     before=$(visible_windows)
     # A click that comes while the window is still settling is lost; it is tried again.
     review=
