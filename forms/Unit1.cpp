@@ -8,6 +8,7 @@
 #include "desktop/Announcer.h"
 #include "desktop/ErrorDisplay.h"
 #include "desktop/Keyboard.h"
+#include "desktop/Language.h"
 #include "desktop/PageOpener.h"
 #include "forms/Shutdown.h"
 #include "forms/Unit2.h"
@@ -163,9 +164,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     placeDesigned(this, QPoint(130, 74), {BitBtn2, BitBtn4, BitBtn1, BitBtn3, Label1});
     // The caption's brackets and leading blanks are for the eye.
     setAccessibleName(spokenText(windowTitle()));
-    Image1->setPicture(kIntroPicture.image(), kIntroPicture2x.image());
+    // The picture's words are in the language of the rest of the window.
+    if (currentLanguage() == Language::Russian)
+        Image1->setPicture(kIntroPictureRu.image(), kIntroPictureRu2x.image());
+    else
+        Image1->setPicture(kIntroPicture.image(), kIntroPicture2x.image());
     describeAsPicture(Image1);
-    //: The intro picture, which shows the program's name and the four levels in English.
+    //: The intro picture, which shows the program's name, what it is and the four levels, in the
+    //: language of the interface.
     Image1->setAccessibleName(tr("Lexorin, English Grammar Test: Basic, Pre-Intermediate, "
                                  "Intermediate, Advanced. Choose a level, then press Start."));
     describeAsTabBar(TabControl1->tabBar());

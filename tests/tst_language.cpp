@@ -13,7 +13,9 @@
 #include "forms/ReviewWindow.h"
 #include "report/Maker.h"
 #include "report/Spoken.h"
+#include "widgets/BakedPictures.h"
 #include "widgets/BarChart.h"
+#include "widgets/PictureBox.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -454,6 +456,26 @@ private slots:
             QVERIFY2(english.size() > 20, "the designed controls were not found");
             QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1Char('\n'))));
         }
+    }
+
+    // The intro picture holds words of its own: under Russian they are Russian too, so the picture
+    // the test window shows is another one; under English it is the designed picture.
+    void introPictureSpeaksTheLanguage()
+    {
+        QMap<Language, QImage> shown;
+        for (const Language language : {Language::English, Language::Russian}) {
+            useLanguage(language);
+            QVERIFY(windows.open());
+            shown[language] =
+                windows.form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY(!shown[language].isNull());
+        }
+        PictureBox designed;
+        designed.resize(shown[Language::English].size());
+        designed.setPicture(kIntroPicture.image(), kIntroPicture2x.image());
+        QCOMPARE(shown[Language::English],
+                 designed.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        QVERIFY(shown[Language::Russian] != shown[Language::English]);
     }
 
     // The list of mistakes is read by others, so it leaves the program in English whatever the

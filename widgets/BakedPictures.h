@@ -35,5 +35,8 @@ struct BakedPicture
 extern const BakedPicture kIntroPicture;
 // The same picture drawn for screens of twice the density, from its drawing (assets/intro.svg).
 extern const BakedPicture kIntroPicture2x;
+// The intro picture with its words in Russian, for a Russian desktop, at both densities.
+extern const BakedPicture kIntroPictureRu;
+extern const BakedPicture kIntroPictureRu2x;
 // assets/lexorin.ico: the program's icon, one image for each of its sizes.
 extern const BakedPicture kProgramIcon;
