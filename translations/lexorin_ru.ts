@@ -2719,8 +2719,15 @@ The name a screen reader says for the button Review mistakes.</extracomment>
             <numerusform>Решить ещё раз %n нерешённых вопросов</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 of %2</source>
+        <comment>in the list of questions still wrong</comment>
+        <extracomment>One of the questions listed after &quot;Still wrong:&quot;, as the test showed its place.</extracomment>
+        <translation>вопрос %1 из %2</translation>
+    </message>
     <message numerus="yes">
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Still wrong: %1.</source>
         <extracomment>After a round of practice: the questions still answered wrong, as &quot;Question 5 of 30&quot;.</extracomment>
         <translation>
