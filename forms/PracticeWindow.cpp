@@ -255,10 +255,16 @@ void PracticeWindow::showSummary()
     againButton->setMinimumWidth(againButton->sizeHint().width() +
                                  againButton->fontMetrics().height());
     againButton->setVisible(wrong > 0);
-    // Which ones, as the test showed them, so that the learner knows what is still to learn.
+    // Which ones, as the test showed them, so that the learner knows what is still to learn. Each
+    // is a text of its own rather than placeOf()'s: inside a sentence a language may word it
+    // otherwise (Russian writes it in lower case after the colon).
     QStringList places;
-    for (const ReviewedQuestion &q : current->stillWrong())
-        places << placeOf(q);
+    for (const ReviewedQuestion &q : current->stillWrong()) {
+        //: One of the questions listed after "Still wrong:", as the test showed its place.
+        places << tr("Question %1 of %2", "in the list of questions still wrong")
+                      .arg(q.place)
+                      .arg(q.levelCount);
+    }
     //: After a round of practice: the questions still answered wrong, as "Question 5 of 30".
     stillWrong->setText(
         wrong == 0 ? QString()

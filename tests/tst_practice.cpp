@@ -6,6 +6,7 @@
 
 #include "bank/Explanations.h"
 #include "bank/OptionNotes.h"
+#include "desktop/Language.h"
 #include "forms/PracticeWindow.h"
 #include "forms/ReviewCard.h"
 #include "forms/ReviewWindow.h"
@@ -69,7 +70,11 @@ private:
 
 private slots:
     void init() { QVERIFY(windows.open()); }
-    void cleanup() { windows.close(); }
+    void cleanup()
+    {
+        windows.close();
+        useLanguage(Language::English);
+    }
 
     // "Basic Level" right but for 2, 6 and 13. The first round gets 2 and 13 right and 6 wrong;
     // the second asks 6 alone and gets it right.
@@ -286,6 +291,61 @@ private slots:
         QVERIFY2(heard.contains(verdict + QStringLiteral(" Why? ") +
                                 spokenText(explanationOf(number - 1))),
                  qPrintable(heard));
+    }
+
+    // The summary names the questions still wrong by their places in the test, in the language
+    // shown: inside the Russian sentence each place is in lower case, as a list after a colon is.
+    void summaryNamesWhatIsStillWrong_data()
+    {
+        QTest::addColumn<QString>("language");
+        // One letter per practised question (places 3, 7 and 14 of "Basic Level"): 1 where it is
+        // answered right this time.
+        QTest::addColumn<QString>("rightNow");
+        QTest::addColumn<QString>("stillWrong");
+        QTest::newRow("English, one") << "en"
+                                      << "110"
+                                      << "Still wrong: Question 14 of 30.";
+        QTest::newRow("English, two") << "en"
+                                      << "010"
+                                      << "Still wrong: Question 3 of 30, Question 14 of 30.";
+        QTest::newRow("Russian, one") << "ru"
+                                      << "110" << QStringLiteral("Пока неверно: вопрос 14 из 30.");
+        QTest::newRow("Russian, two")
+            << "ru"
+            << "010" << QStringLiteral("Пока неверно: вопрос 3 из 30, вопрос 14 из 30.");
+    }
+
+    void summaryNamesWhatIsStillWrong()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, rightNow);
+        QFETCH(QString, stillWrong);
+        useLanguage(*languageOfCode(language));
+        AnswerTable none{};
+        const LevelReview level =
+            reviewLevel(Questions, none, 0, kQuestionsPerLevel, QStringLiteral("L"));
+        std::vector<ReviewedQuestion> practised;
+        for (const int place : {3, 7, 14})
+            practised.push_back(level.questions[place - 1]);
+        PracticeWindow w(windows.form);
+        QString shown;
+        onNextModal([&](QWidget *modal) {
+            for (int i = 0; i < rightNow.size(); ++i) {
+                const QString ticks =
+                    rightNow.at(i) == QLatin1Char('1') ? key(practised[i].bankIndex) : QString();
+                for (int k = 0; k < ticks.size(); ++k) {
+                    if (ticks.at(k) == QLatin1Char('1'))
+                        QTest::mouseClick(w.optionBoxes[k], Qt::LeftButton, {}, QPoint(5, 5));
+                }
+                QTest::mouseClick(w.checkButton, Qt::LeftButton);
+                QTest::mouseClick(w.nextButton, Qt::LeftButton);
+            }
+            if (w.stillWrong->isVisibleTo(&w))
+                shown = w.stillWrong->text();
+            modal->close();
+        });
+        w.practise(practised);
+        QCOMPARE(shown, stillWrong);
     }
 };
 

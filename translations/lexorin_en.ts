@@ -60,7 +60,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+9"/>
+        <location line="+20"/>
         <source>Still wrong: %1.</source>
         <extracomment>After a round of practice: the questions still answered wrong, as &quot;Question 5 of 30&quot;.</extracomment>
         <translation>

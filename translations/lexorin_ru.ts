@@ -852,7 +852,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     <message>
         <location/>
         <source>Shows every wrong answer of this level with the reason why</source>
-        <translation>Показывает все неверные ответы этого уровня и объясняет почему</translation>
+        <translation>Показывает все неверные ответы этого уровня и объясняет, в чём ошибка</translation>
     </message>
     <message>
         <location/>
@@ -909,9 +909,9 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <source>To show A1, at least %1 of the %2 questions of the %3 need to be right; you got %n.</source>
         <comment>right answers needed, questions, level name</comment>
         <translation>
-            <numerusform>Чтобы показать A1, нужно верно ответить хотя бы на %1 из %2 вопросов уровня «%3»; у вас верно %n.</numerusform>
-            <numerusform>Чтобы показать A1, нужно верно ответить хотя бы на %1 из %2 вопросов уровня «%3»; у вас верно %n.</numerusform>
-            <numerusform>Чтобы показать A1, нужно верно ответить хотя бы на %1 из %2 вопросов уровня «%3»; у вас верно %n.</numerusform>
+            <numerusform>Для A1 нужно верно ответить хотя бы на %1 из %2 вопросов уровня «%3»; у вас верно %n.</numerusform>
+            <numerusform>Для A1 нужно верно ответить хотя бы на %1 из %2 вопросов уровня «%3»; у вас верно %n.</numerusform>
+            <numerusform>Для A1 нужно верно ответить хотя бы на %1 из %2 вопросов уровня «%3»; у вас верно %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -954,7 +954,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     <message>
         <location line="+6"/>
         <source>Next, take the %1.</source>
-        <translation>Дальше пройдите уровень %1.</translation>
+        <translation>Дальше пройдите уровень «%1».</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -964,7 +964,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     <message>
         <location line="+3"/>
         <source>Take the %1 first.</source>
-        <translation>Сначала пройдите уровень %1.</translation>
+        <translation>Сначала пройдите уровень «%1».</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -974,7 +974,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     <message>
         <location line="+3"/>
         <source>The %1 was not reached.</source>
-        <translation>Уровень %1 не пройден.</translation>
+        <translation>Уровень «%1» не пройден.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -985,9 +985,9 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <location line="+4"/>
         <source>This is an indicative level of grammar only, from the %n questions you answered. It is not a certificate, and it says nothing about speaking, listening, reading or writing. Taking the same questions again shows what you remember rather than progress.</source>
         <translation>
-            <numerusform>Это лишь ориентировочный уровень грамматики по %n вопросу, на который вы ответили. Это не сертификат, и он ничего не говорит о говорении, аудировании, чтении и письме. Если снова ответить на те же вопросы, результат покажет, что вы запомнили, а не как вы продвинулись.</numerusform>
-            <numerusform>Это лишь ориентировочный уровень грамматики по %n вопросам, на которые вы ответили. Это не сертификат, и он ничего не говорит о говорении, аудировании, чтении и письме. Если снова ответить на те же вопросы, результат покажет, что вы запомнили, а не как вы продвинулись.</numerusform>
-            <numerusform>Это лишь ориентировочный уровень грамматики по %n вопросам, на которые вы ответили. Это не сертификат, и он ничего не говорит о говорении, аудировании, чтении и письме. Если снова ответить на те же вопросы, результат покажет, что вы запомнили, а не как вы продвинулись.</numerusform>
+            <numerusform>Это лишь ориентировочный уровень грамматики по %n вопросу, на который вы ответили. Это не сертификат, и он ничего не говорит о навыках устной речи, аудирования, чтения и письма. Если снова ответить на те же вопросы, результат покажет, что вы запомнили, а не как вы продвинулись.</numerusform>
+            <numerusform>Это лишь ориентировочный уровень грамматики по %n вопросам, на которые вы ответили. Это не сертификат, и он ничего не говорит о навыках устной речи, аудирования, чтения и письма. Если снова ответить на те же вопросы, результат покажет, что вы запомнили, а не как вы продвинулись.</numerusform>
+            <numerusform>Это лишь ориентировочный уровень грамматики по %n вопросам, на которые вы ответили. Это не сертификат, и он ничего не говорит о навыках устной речи, аудирования, чтения и письма. Если снова ответить на те же вопросы, результат покажет, что вы запомнили, а не как вы продвинулись.</numerusform>
         </translation>
     </message>
 </context>
@@ -2638,7 +2638,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <location filename="../desktop/PageOpener.cpp" line="+45"/>
         <source>The page could not be opened because it is missing. It was looked for here:
 %1</source>
-        <translation>Страницу не удалось открыть, потому что её нет. Её искали здесь:
+        <translation>Не удалось открыть страницу: она отсутствует. Её искали здесь:
 %1</translation>
     </message>
     <message>
@@ -2690,7 +2690,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     <message>
         <location line="+66"/>
         <source>Question %1 of %2 to practise</source>
-        <translation>Повторение, вопрос %1 из %2</translation>
+        <translation>Повторение: вопрос %1 из %2</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2714,13 +2714,20 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <source>Try the %n still wrong again</source>
         <extracomment>Practises once more the %n questions still answered wrong.</extracomment>
         <translation>
-            <numerusform>Решить ещё раз %n нерешённый вопрос</numerusform>
-            <numerusform>Решить ещё раз %n нерешённых вопроса</numerusform>
-            <numerusform>Решить ещё раз %n нерешённых вопросов</numerusform>
+            <numerusform>Решить ещё раз %n вопрос с ошибкой</numerusform>
+            <numerusform>Решить ещё раз %n вопроса с ошибками</numerusform>
+            <numerusform>Решить ещё раз %n вопросов с ошибками</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 of %2</source>
+        <comment>in the list of questions still wrong</comment>
+        <extracomment>One of the questions listed after &quot;Still wrong:&quot;, as the test showed its place.</extracomment>
+        <translation>вопрос %1 из %2</translation>
+    </message>
     <message numerus="yes">
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Still wrong: %1.</source>
         <extracomment>After a round of practice: the questions still answered wrong, as &quot;Question 5 of 30&quot;.</extracomment>
         <translation>
@@ -2901,7 +2908,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     <message>
         <location line="+47"/>
         <source>asking why the printer takes no jobs</source>
-        <translation>при вопросе, почему принтер не принимает задания</translation>
+        <translation>при запросе, почему принтер не принимает задания</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2912,7 +2919,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     <message>
         <location line="-121"/>
         <source>asking for the printer&apos;s paper</source>
-        <translation>при запросе бумаги принтера</translation>
+        <translation>при запросе сведений о бумаге принтера</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -3040,7 +3047,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     <message>
         <location line="+82"/>
         <source>This system cannot write text in code page 1251.</source>
-        <translation>Эта система не умеет записывать текст в кодовой странице 1251.</translation>
+        <translation>Эта система не поддерживает запись текста в кодовой странице 1251.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -3228,7 +3235,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <location line="+6"/>
         <source>You ticked a wrong answer and missed all %1 right answers.</source>
         <translation>
-            <numerusform>Вы отметили неверный ответ и пропустили все %1 верный.</numerusform>
+            <numerusform>Вы отметили неверный ответ и пропустили все %1 верный ответ.</numerusform>
             <numerusform>Вы отметили неверный ответ и пропустили все %1 верных ответа.</numerusform>
             <numerusform>Вы отметили неверный ответ и пропустили все %1 верных ответов.</numerusform>
         </translation>
@@ -3319,7 +3326,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <location line="+17"/>
         <source>%1 (No. %2 in the list of mistakes)</source>
         <extracomment>A review card&apos;s first line: &quot;Question 3 of 30 (No. 93 in the list of mistakes)&quot;.</extracomment>
-        <translation>%1 (№ %2 в списке ошибок)</translation>
+        <translation>%1 (№ %2 в списке ошибок)</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -3334,7 +3341,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <location filename="../forms/ReviewWindow.cpp" line="+30"/>
         <source>&amp;Show the questions I got right too</source>
         <extracomment>The box under the review&apos;s cards; &amp; marks the letter of its Alt key.</extracomment>
-        <translation>&amp;Показать и верно решённые вопросы</translation>
+        <translation>&amp;Показывать и вопросы без ошибок</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3415,21 +3422,21 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <source>End of the %1. You answered %n of %2 questions. Result shows your score.</source>
         <extracomment>Said when the learner steps past a level&apos;s last question; &quot;Result&quot; is the button that reads &quot;Rezult&quot;.</extracomment>
         <translation>
-            <numerusform>Конец уровня «%1». Вы ответили на %n из %2 вопросов. Кнопка «Результат» покажет оценку.</numerusform>
-            <numerusform>Конец уровня «%1». Вы ответили на %n из %2 вопросов. Кнопка «Результат» покажет оценку.</numerusform>
-            <numerusform>Конец уровня «%1». Вы ответили на %n из %2 вопросов. Кнопка «Результат» покажет оценку.</numerusform>
+            <numerusform>Конец уровня «%1». Вы ответили на %n из %2 вопросов. Кнопка «Результат» покажет итоги.</numerusform>
+            <numerusform>Конец уровня «%1». Вы ответили на %n из %2 вопросов. Кнопка «Результат» покажет итоги.</numerusform>
+            <numerusform>Конец уровня «%1». Вы ответили на %n из %2 вопросов. Кнопка «Результат» покажет итоги.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Question %1 of %2, %3</source>
-        <translation>Вопрос %1 из %2, уровень %3</translation>
+        <translation>Вопрос %1 из %2, уровень «%3»</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Question %1 of %2, %3. %4</source>
         <extracomment>Heard on the first option of each question: its place, the level and the stem.</extracomment>
-        <translation>Вопрос %1 из %2, уровень %3. %4</translation>
+        <translation>Вопрос %1 из %2, уровень «%3». %4</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -3533,12 +3540,12 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     <message>
         <location line="+3"/>
         <source>%1, %2 of %3 correct</source>
-        <translation>Уровень %1: верно %2 из %3</translation>
+        <translation>Уровень «%1»: верно %2 из %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bar chart of %1. All %2, Correct %3.</source>
-        <translation>Столбчатая диаграмма, уровень %1. Всего %2, верно %3.</translation>
+        <translation>Столбчатая диаграмма уровня «%1». Всего %2, верно %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+49"/>
@@ -3581,7 +3588,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     <message>
         <location line="+23"/>
         <source>lexorin: option &apos;%1&apos; needs a value</source>
-        <translation>lexorin: параметру «%1» нужно значение</translation>
+        <translation>lexorin: для параметра «%1» нужно значение</translation>
     </message>
     <message>
         <location line="+4"/>
