@@ -40,7 +40,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+47"/>
+        <location line="+51"/>
         <source>This is an indicative level of grammar only, from the %n questions you answered. It is not a certificate, and it says nothing about speaking, listening, reading or writing. Taking the same questions again shows what you remember rather than progress.</source>
         <translation>
             <numerusform>This is an indicative level of grammar only, from the %n questions you answered. It is not a certificate, and it says nothing about speaking, listening, reading or writing. Taking the same questions again shows what you remember rather than progress.</numerusform>
@@ -159,7 +159,7 @@
 <context>
     <name>TForm1</name>
     <message numerus="yes">
-        <location filename="../forms/Unit1.cpp" line="+112"/>
+        <location filename="../forms/Unit1.cpp" line="+113"/>
         <source>End of the %1. You answered %n of %2 questions. Result shows your score.</source>
         <extracomment>Said when the learner steps past a level&apos;s last question; &quot;Result&quot; is the button that reads &quot;Rezult&quot;.</extracomment>
         <translation>

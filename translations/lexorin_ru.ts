@@ -797,7 +797,7 @@ Qt&apos;s own options, such as -platform NAME or -display DISPLAY, are accepted 
     </message>
     <message>
         <location/>
-        <location filename="../forms/Unit1.cpp" line="+84"/>
+        <location filename="../forms/Unit1.cpp" line="+85"/>
         <source>Next &gt;</source>
         <extracomment>A button of 75 pixels: the next question.</extracomment>
         <translation>Далее &gt;</translation>
@@ -931,12 +931,12 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Ориентировочный уровень грамматики: между %1 и %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A band, because the scores disagree: the %1 was not reached, but a level above it was.</source>
         <translation>Это диапазон, потому что результаты расходятся: уровень «%1» не пройден, а уровень выше пройден.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>A band, because the %1 was only just reached.</source>
         <translation>Это диапазон, потому что уровень «%1» пройден лишь на грани.</translation>
     </message>
@@ -967,7 +967,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Сначала пройдите уровень «%1».</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Work on the mistakes of the %1 before going higher: the levels above it count only once it is reached.</source>
         <translation>Прежде чем идти выше, поработайте над ошибками уровня «%1»: уровни выше засчитываются, только когда пройден он.</translation>
     </message>
@@ -982,7 +982,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Все уровни пройдены: более высокого уровня в этом тесте нет.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>This is an indicative level of grammar only, from the %n questions you answered. It is not a certificate, and it says nothing about speaking, listening, reading or writing. Taking the same questions again shows what you remember rather than progress.</source>
         <translation>
             <numerusform>Это лишь ориентировочный уровень грамматики по %n вопросу, на который вы ответили. Это не сертификат, и он ничего не говорит о навыках устной речи, аудирования, чтения и письма. Если снова ответить на те же вопросы, результат покажет, что вы запомнили, а не как вы продвинулись.</numerusform>
@@ -2642,7 +2642,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
 %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The page %1 could not be opened: no web browser or other program to open it was found.</source>
         <translation>Не удалось открыть страницу %1: не найден ни браузер, ни другая программа, которая могла бы её открыть.</translation>
     </message>
@@ -2746,12 +2746,12 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../printing/windows/WindowsPrintJob.cpp" line="+79"/>
+        <location filename="../printing/windows/WindowsPrintJob.cpp" line="+80"/>
         <source>The printer &quot;%1&quot; could not start the print job.</source>
         <translation>Принтер «%1» не смог начать задание печати.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location filename="../printing/windows/WindowsPrintJob.cpp" line="+11"/>
         <source>The printer &quot;%1&quot; could not start a new page.</source>
         <translation>Принтер «%1» не смог начать новую страницу.</translation>
@@ -2763,7 +2763,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Принтер «%1» не смог завершить задание печати.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The pages could not be written whole to the folder %1 (%2), so nothing was sent to the printer.</source>
         <translation>Не удалось полностью записать страницы в папку %1 (%2), поэтому на принтер ничего не отправлено.</translation>
     </message>
@@ -2773,7 +2773,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     <message>
         <location filename="../printing/linux/CupsLibrary.cpp" line="+16"/>
         <location filename="../printing/linux/PrintService.cpp" line="+75"/>
-        <location filename="../printing/windows/WindowsPrintJob.cpp" line="-66"/>
+        <location filename="../printing/windows/WindowsPrintJob.cpp" line="-67"/>
         <source>The print service cannot be reached (%1), so nothing can be printed.</source>
         <translation>Служба печати недоступна (%1), поэтому печать невозможна.</translation>
     </message>
@@ -2789,7 +2789,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Служба печати недоступна (%1: %2), поэтому печать невозможна.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>it did not answer in time</source>
         <translation>она не ответила вовремя</translation>
     </message>
@@ -2912,12 +2912,12 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+130"/>
+        <location line="+131"/>
         <source>the print service gives no reason.</source>
         <translation>служба печати не называет причину.</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-122"/>
         <source>asking for the printer&apos;s paper</source>
         <translation>при запросе сведений о бумаге принтера</translation>
     </message>
@@ -2928,7 +2928,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../printing/windows/WindowsPrintJob.cpp" line="+26"/>
+        <location filename="../printing/windows/WindowsPrintJob.cpp" line="+27"/>
         <source>No printer is installed.</source>
         <translation>Не установлено ни одного принтера.</translation>
     </message>
@@ -2944,7 +2944,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Принтер «%1» остановлен или сообщает об ошибке и не может принять задание: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The printer &quot;%1&quot; is not accepting jobs: %2</source>
         <translation>Принтер «%1» не принимает задания: %2</translation>
     </message>
@@ -2955,7 +2955,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../printing/windows/WindowsPrintJob.cpp" line="+20"/>
+        <location filename="../printing/windows/WindowsPrintJob.cpp" line="+19"/>
         <source>The printer &quot;%1&quot; refused the print job: %2</source>
         <translation>Принтер «%1» отклонил задание печати: %2</translation>
     </message>
@@ -2990,7 +2990,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Служба печати не ответила за %1 с, принимая задание для принтера «%2»; будет ли оно напечатано, неизвестно.</translation>
     </message>
     <message>
-        <location filename="../printing/windows/WindowsPrintJob.cpp" line="-45"/>
+        <location filename="../printing/windows/WindowsPrintJob.cpp" line="-44"/>
         <source>The printer &quot;%1&quot; is stopped or reports an error, so it cannot take the job.</source>
         <translation>Принтер «%1» остановлен или сообщает об ошибке и не может принять задание.</translation>
     </message>
@@ -3326,7 +3326,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <location line="+17"/>
         <source>%1 (No. %2 in the list of mistakes)</source>
         <extracomment>A review card&apos;s first line: &quot;Question 3 of 30 (No. 93 in the list of mistakes)&quot;.</extracomment>
-        <translation>%1 (№ %2 в списке ошибок)</translation>
+        <translation>%1 (№&#xa0;%2 в списке ошибок)</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -3363,20 +3363,20 @@ The name a screen reader says for the button Review mistakes.</extracomment>
 <context>
     <name>Spoken</name>
     <message>
-        <location filename="../report/Spoken.cpp" line="+37"/>
-        <location line="+23"/>
+        <location filename="../report/Spoken.cpp" line="+38"/>
+        <location line="+26"/>
         <source>that is</source>
         <extracomment>How &quot;=&quot; is read out, as in &quot;(= they)&quot;.</extracomment>
         <translation>то есть</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-18"/>
         <source>plus</source>
         <extracomment>How &quot;+&quot; is read out between two words.</extracomment>
         <translation>плюс</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>and</source>
         <extracomment>How &quot;&amp;&quot; is read out between two words.</extracomment>
         <translation>и</translation>
@@ -3388,7 +3388,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>процентов</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>or</source>
         <extracomment>How &quot;/&quot; is read out between two words, as in &quot;must / have to&quot;.</extracomment>
         <translation>или</translation>
@@ -3439,9 +3439,9 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Вопрос %1 из %2, уровень «%3». %4</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>Lexorin, English Grammar Test: Basic, Pre-Intermediate, Intermediate, Advanced. Choose a level, then press Start.</source>
-        <extracomment>The intro picture, which shows the program&apos;s name and the four levels in English.</extracomment>
+        <extracomment>The intro picture, which shows the program&apos;s name, what it is and the four levels, in the language of the interface.</extracomment>
         <translation>Lexorin, тест по грамматике английского языка: уровни «Начальный», «Ниже среднего», «Средний» и «Продвинутый». Выберите уровень и нажмите «Начать».</translation>
     </message>
     <message>
