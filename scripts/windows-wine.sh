@@ -54,15 +54,19 @@ _window() {
 # The visible windows of the display, one id a line.
 _windows_now() { xdotool search --onlyvisible --name '.*' 2>/dev/null | sort; }
 
-# Waits up to $2 seconds for a visible window that is not among the ids in $1; prints its id.
-# Wine maps windows of its own that nobody sees (one pixel, such as the one `start` leaves while it
-# waits), which are passed over.
+# Waits up to $2 seconds for a visible window that is not among the ids in $1, and whose title
+# holds $3 if given; prints its id. Wine maps windows of its own that are not the program's (one
+# pixel, such as the one `start` leaves while it waits, or one as large as the display), which are
+# passed over.
 _new_window() {
-    local known=$1 id i WIDTH HEIGHT X Y SCREEN WINDOW
+    local known=$1 id i WIDTH HEIGHT X Y SCREEN WINDOW screen_width
+    screen_width=$(xdotool getdisplaygeometry | cut -d' ' -f1)
     for ((i = 0; i < $2 * 4; i++)); do
         for id in $(comm -13 <(echo "$known") <(_windows_now)); do
+            [ -z "${3:-}" ] || xdotool getwindowname "$id" 2>/dev/null | grep -q "$3" || continue
             eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
-            [ "${WIDTH:-0}" -ge 100 ] && [ "${HEIGHT:-0}" -ge 100 ] && { echo "$id"; return 0; }
+            [ "${WIDTH:-0}" -ge 100 ] && [ "${HEIGHT:-0}" -ge 100 ] &&
+                [ "${WIDTH:-0}" -lt "$screen_width" ] && { echo "$id"; return 0; }
         done
         sleep 0.25
     done
@@ -110,11 +114,11 @@ LEXORIN_WALK_TICKS=(1 - 2 1 - 2 3 - 1 3 4 3 - - 2 3 5 4 4 - 1 1 4 - - 3 - - - -)
 # it), Print where $WALK_PRINT is set, the link, and Exit. Screenshots go to $WALK_SHOTS-*.png.
 # Fails, saying where, at the first step that does not answer.
 _learner_walk() {
-    local before test results review practice dialog q
+    local before test results review practice dialog q i
     before=$(_windows_now)
     "$@" &
     local program=$!
-    test=$(_new_window "$before" 90) || { echo "  the test window did not appear"; return 1; }
+    test=$(_new_window "$before" 90 Lexorin) || { echo "  the test window did not appear"; return 1; }
     sleep 2
     _shoot "$test" "$WALK_SHOTS-test-window-intro.png"
     _click_in "$test" 133 340 # Start
@@ -158,11 +162,20 @@ _learner_walk() {
     _keys Return
     sleep 1
     if [ -n "${WALK_PRINT:-}" ]; then
+        # Wine gives a click on a window that a closed dialog has just handed back to the
+        # activation of that window; a click on the chart comes first, as a learner's would.
+        _click_in "$results" 208 100
         _click_in "$results" 157 284 # Print
-        sleep 3
+        # Wine's own printing takes a while to hand the pages on; the walk goes on once they are
+        # there, or after half a minute.
+        for ((i = 0; i < 60; i++)); do
+            [ -s "${LEXORIN_PDF_DIR:-/nonexistent}/job.pdf" ] && break
+            sleep 0.5
+        done
     fi
     _shoot "$results" "$WALK_SHOTS-results-after.png"
     _click_in "$results" 333 284 # Close
+    _click_in "$test" 60 395     # the test window back, by its web address, which does nothing
     _click_in "$test" 276 382    # the maker's name: the page beside the program
     sleep 3
     _click_in "$test" 421 340 # Exit
