@@ -132,11 +132,14 @@ void TForm1::announceShownQuestion(bool focusWasOnFirstOption)
     QAccessibleEvent changed(QuestionLabel.data(), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
     const TVopros &question = *Questions[ShownQuestion];
+    // The sentence around the level's name is said as words too (a translation may quote the
+    // name); the stem, already in words, goes in last.
     //: Heard on the first option of each question: its place, the level and the stem.
-    const QString heard = tr("Question %1 of %2, %3. %4")
-                              .arg(LevelPos[CurrentLevel] + 1)
-                              .arg(LevelCounts[CurrentLevel])
-                              .arg(spokenText(LevelNames->at(CurrentLevel)), spokenStem(question));
+    const QString heard = spokenText(tr("Question %1 of %2, %3. %4")
+                                         .arg(LevelPos[CurrentLevel] + 1)
+                                         .arg(LevelCounts[CurrentLevel])
+                                         .arg(LevelNames->at(CurrentLevel)))
+                              .arg(spokenStem(question));
     for (int k = 0; k < question.Count; ++k) {
         OptionBoxes[k]->setAccessibleName(spokenOption(question.Options[k]));
         OptionBoxes[k]->setAccessibleDescription(k == 0 ? heard : QString());

@@ -478,6 +478,20 @@ private slots:
         QVERIFY(shown[Language::Russian] != shown[Language::English]);
     }
 
+    // What a screen reader hears with the first option is said as words in Russian too: the
+    // catalogue quotes the level's name, and the quotation marks are not read out.
+    void placeOfTheQuestionIsHeardAsWords()
+    {
+        useLanguage(Language::Russian);
+        QVERIFY(windows.open());
+        QTest::mouseClick(windows.form->BitBtn2, Qt::LeftButton);
+        const QString heard = OptionBoxes[0]->accessibleDescription();
+        QVERIFY2(heard.startsWith(QStringLiteral("Вопрос 1 из 30, уровень Начальный.")),
+                 qPrintable(heard));
+        for (const QChar mark : {QChar(0x00AB), QChar(0x00BB)})
+            QVERIFY2(!heard.contains(mark), qPrintable(heard));
+    }
+
     // The list of mistakes is read by others, so it leaves the program in English whatever the
     // language: under Russian, the file saved and the lines printed are those of English, byte for
     // byte, for the same ticks.
