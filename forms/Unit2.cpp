@@ -148,13 +148,12 @@ void TForm2::ActivateMy(int all, int correct, QString levelName, const QStringLi
     Series1->addPoint(10, all, tr("All"), Green);
     //: The bar of the questions answered right, its name under it (about 60 pixels).
     Series1->addPoint(10, correct, tr("Correct"), BarSeries::seriesColorMarker());
-    // The bars in words, for those who cannot see them.
+    // The bars in words, for those who cannot see them; said as words whole, as a translation
+    // may quote the level's name.
     Chart1->setAccessibleName(
-        tr("%1, %2 of %3 correct").arg(spokenText(levelName)).arg(correct).arg(all));
-    Chart1->setAccessibleDescription(tr("Bar chart of %1. All %2, Correct %3.")
-                                         .arg(spokenText(levelName))
-                                         .arg(all)
-                                         .arg(correct));
+        spokenText(tr("%1, %2 of %3 correct").arg(levelName).arg(correct).arg(all)));
+    Chart1->setAccessibleDescription(spokenText(
+        tr("Bar chart of %1. All %2, Correct %3.").arg(levelName).arg(all).arg(correct)));
 
     // Every showing starts on the chart, as the first does, so that the level and the score are
     // what a screen reader reads first each time.

@@ -492,6 +492,27 @@ private slots:
             QVERIFY2(!heard.contains(mark), qPrintable(heard));
     }
 
+    // The chart of the results, which a screen reader reads first, is said as words too.
+    void chartIsHeardAsWords()
+    {
+        useLanguage(Language::Russian);
+        QVERIFY(windows.open(recordingResults));
+        QStringList heard;
+        onNextModal([&](QWidget *results) {
+            heard << windows.results->Chart1->accessibleName()
+                  << windows.results->Chart1->accessibleDescription();
+            results->close();
+        });
+        windows.results->ActivateMy(30, 27, QStringLiteral("Начальный"), {QStringLiteral("line")});
+        QCOMPARE(heard.size(), 2);
+        QVERIFY2(heard.first().startsWith(QStringLiteral("Уровень Начальный")),
+                 qPrintable(heard.first()));
+        for (const QString &text : heard) {
+            for (const QChar mark : {QChar(0x00AB), QChar(0x00BB)})
+                QVERIFY2(!text.contains(mark), qPrintable(text));
+        }
+    }
+
     // The list of mistakes is read by others, so it leaves the program in English whatever the
     // language: under Russian, the file saved and the lines printed are those of English, byte for
     // byte, for the same ticks.
