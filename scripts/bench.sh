@@ -55,6 +55,15 @@ read -r -t 10 -u "$display_fd" display_number || {
     exit 1
 }
 export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb
+# Xvfb names its display a moment before it takes the first connection (seen on a busy machine,
+# where the first start-up then found no display): wait until a connection is taken.
+for _ in $(seq 100); do
+    python3 -c 'import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+sys.exit(0 if x.XOpenDisplay(None) else 1)' 2>/dev/null && break
+    sleep 0.1
+done
 # A fresh, empty home and runtime folder, so that no user settings or caches of this machine's
 # user take part, and the same for both programs.
 export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" XDG_CONFIG_HOME="$WORK/home/.config" \
