@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "FileDialogHelpers.h"
 #include "ModalHelpers.h"
 #include "RecordingPrintJob.h"
 #include "WindowFixture.h"
@@ -114,20 +115,6 @@ void onNextMessageBox(const std::function<void(QMessageBox *)> &action)
         }
     });
     timer->start();
-}
-
-// Puts a name into the file dialog's name field as typing does, and presses its Save button.
-void saveAs(QFileDialog *dialog, const QString &name)
-{
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog))
-        qWarning("the file dialog did not become the active window");
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->setText(name);
-    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
-                          ->button(QDialogButtonBox::Save),
-                      Qt::LeftButton);
 }
 
 // `text` without every whole occurrence of `part`: one that no Latin letter joins on either side.
