@@ -235,23 +235,39 @@ _check_printed_pages() {
 }
 
 # The list of mistakes that the walk printed, against the list it saved ($1, in code page 1251):
-# two pages under the job's name "Test", the first 56 lines of the list on the first page and
-# the rest on the second, each page's text as the lines say it.
+# two pages under the job's name "Test", every word of the list in its order, and the rows 12
+# points apart, 56 on the first page and the rest on the second from the same top. Rows are
+# counted on the pages and not as lines of the file: an entry of the list that holds a line break
+# (a question's stem on two lines) is two lines in the file and one row on paper, on Linux too.
 _check_printed_list() {
     local pdf=$LEXORIN_PDF_DIR/job.pdf
     _two_pages_titled_test "$pdf" || return 1
     # Words only: the PDF keeps no blanks, and an empty line prints nothing.
     local words='tr -s "[:space:]" "\n" | grep -v "^$"'
-    local page
-    for page in 1 2; do
-        local first=$(((page - 1) * 56 + 1)) last=$((page * 56))
-        if ! cmp -s <(iconv -f CP1251 -t UTF-8 "$1" | sed -n "${first},${last}p" | eval "$words") \
-            <(pdftotext -f "$page" -l "$page" "$pdf" - | eval "$words"); then
-            echo "  page $page does not hold lines $first to $last of the list"
-            return 1
-        fi
-    done
-    echo "  page 1 holds lines 1 to 56 of the list, page 2 the rest, word for word"
+    if ! cmp -s <(iconv -f CP1251 -t UTF-8 "$1" | eval "$words") \
+        <(pdftotext -layout "$pdf" - | eval "$words"); then
+        echo "  the printed pages do not hold the saved list word for word"
+        return 1
+    fi
+    pdftotext -bbox "$pdf" - | awk '
+        /<page / { page++ }
+        /<word / {
+            match($0, /yMin="[0-9.]+"/); y[++n] = substr($0, RSTART + 6, RLENGTH - 7) + 0
+            on[n] = page
+            if (!(page in top) || y[n] < top[page]) top[page] = y[n]
+        }
+        END {
+            for (i = 1; i <= n; i++) {
+                r = (y[i] - top[on[i]]) / 12
+                if (r - int(r + 0.5) > 0.05 || int(r + 0.5) - r > 0.05) bad = " (a word between rows)"
+                r = int(r + 0.5) + 1
+                if (r > rows[on[i]]) rows[on[i]] = r
+            }
+            printf "  the pages hold the list word for word; rows: %d on page 1, %d on page 2%s\n",
+                rows[1], rows[2], bad
+            exit !(rows[1] == 56 && rows[2] >= 1 && bad == "" &&
+                top[2] - top[1] < 0.5 && top[1] - top[2] < 0.5)
+        }'
 }
 
 run_under_wine() {
@@ -293,6 +309,11 @@ FONTS
     say "Preparing a throwaway Wine prefix"
     wineboot --init >/dev/null 2>&1 || fail "Wine could not prepare its prefix."
     wineserver -w
+    # A Windows desktop opens web pages in its browser. Left without Wine's own browser engine
+    # (mshtml= above), the prefix knows no program for .html; Wine's browser stand-in, which
+    # already takes its web addresses, takes the pages too, and hands them to the desktop's opener.
+    wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1 ||
+        fail "Wine could not give web pages to its browser stand-in."
 
     say "Running the suites under Wine"
     local passed=0 failed=0 suite name
@@ -400,7 +421,8 @@ FONTS
 
     # The link hands the page to the desktop: under Wine, Wine's browser stand-in passes it to
     # the Linux desktop's opener, which here is the recording stand-in.
-    if grep -q 'Program Files/Lexorin/index.html' "$_wine_dir/opened" 2>/dev/null; then
+    # Wine's browser stand-in hands on a file address, its blanks written as %20.
+    if grep -q 'Program%20Files/Lexorin/index.html' "$_wine_dir/opened" 2>/dev/null; then
         passed=$((passed + 1))
         echo "  the link handed over: $(head -n 1 "$_wine_dir/opened")"
     else
