@@ -8,18 +8,30 @@
 # unfinished, for a translator to fill in (linguist translations/lexorin_ru.ts); a text no longer in
 # the sources is dropped. lexorin_en.ts holds only the plural forms that English needs.
 #
-#   --check   updates copies in a temporary folder instead, and fails, naming each one, when a text
-#             is new, unfinished or gone there: the catalogues are not in step with the sources.
+#   --check      updates copies in a temporary folder instead, and fails, naming each one, when a
+#                text is new, unfinished or gone there: the catalogues are not in step with the
+#                sources.
+#   --add CODE   creates the catalogue of a new language, translations/lexorin_CODE.ts (CODE as
+#                ISO 639-1 names it: "uk", "de"), with every text of the sources unfinished, then
+#                brings every catalogue in step as without options.
 #
 # LUPDATE names the lupdate to run; without it, Qt's own (Debian package qt6-l10n-tools).
 set -eu
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 check=
+add=
 case "${1:-}" in
 --check) check=1 ;;
+--add)
+    add=${2:-}
+    if ! [[ "$add" =~ ^[a-z]{2,3}(_[A-Z]{2})?$ ]]; then
+        echo "usage: $0 --add CODE, CODE a language's code such as uk or pt_BR" >&2
+        exit 2
+    fi
+    ;;
 "") ;;
 *)
-    echo "usage: $0 [--check]" >&2
+    echo "usage: $0 [--check | --add CODE]" >&2
     exit 2
     ;;
 esac
@@ -41,6 +53,19 @@ work=
 if [ -n "$check" ]; then
     work=$(mktemp -d "${TMPDIR:-/tmp}/lexorin-catalogues.XXXXXX")
     trap 'rm -rf "$work"' EXIT
+fi
+
+if [ -n "$add" ]; then
+    new="$root/translations/lexorin_$add.ts"
+    if [ -e "$new" ]; then
+        echo "translations/lexorin_$add.ts is there already." >&2
+        exit 2
+    fi
+    # -target-language writes the language into the catalogue, from which lrelease knows its
+    # plural forms.
+    (cd "$root" && "$lupdate" -I "$root" -locations relative -no-ui-lines -silent \
+        -target-language "$add" "${sources[@]}" -ts "$new")
+    echo "Created translations/lexorin_$add.ts: translate it (linguist translations/lexorin_$add.ts)."
 fi
 
 status=0
