@@ -150,7 +150,8 @@ const char *leftoverOption(int argc, const char *const *argv)
 
 const char *const kUsageContext = "CommandLine";
 //: The whole of --help. The options and the words in capitals of Qt's options stay as they are;
-//: the descriptions line up at one column.
+//: the descriptions line up at one column (22 spaces), lines at most 80 characters. %1 lists the
+//: codes with their names: "en (English), ru (Russian), uk (Ukrainian)".
 const char *const kUsageText = QT_TRANSLATE_NOOP(
     "CommandLine",
     "Usage: lexorin [OPTION]...\n"
@@ -158,8 +159,9 @@ const char *const kUsageText = QT_TRANSLATE_NOOP(
     "\n"
     "  -h, --help          show this help and exit\n"
     "  -v, --version       show the version and exit\n"
-    "  --language en|ru    show the program in English (en) or Russian (ru); without it,\n"
-    "                      in the first of the two among the system's interface languages\n"
-    "                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else in English\n"
+    "  --language CODE     show the program in the language CODE names; without it, in\n"
+    "                      the first of them among the system's interface languages\n"
+    "                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else in English.\n"
+    "                      CODE is one of: %1\n"
     "\n"
     "Qt's own options, such as -platform NAME or -display DISPLAY, are accepted too.\n");

@@ -24,15 +24,18 @@ namespace {
 const char *const kContext = "main";
 Language chosen = Language::English;
 
-void say(std::FILE *stream, const char *source, const QString &argument)
+void say(std::FILE *stream, const char *source, const QString &argument,
+         const QString &second = QString())
 {
-    const QByteArray line = textIn(chosen, kContext, source).arg(argument).toLocal8Bit() + '\n';
+    const QString text = second.isNull() ? textIn(chosen, kContext, source).arg(argument)
+                                         : textIn(chosen, kContext, source).arg(argument, second);
+    const QByteArray line = text.toLocal8Bit() + '\n';
     std::fputs(line.constData(), stream);
 }
 
 QByteArray usage()
 {
-    return textIn(chosen, kUsageContext, kUsageText).toLocal8Bit();
+    return textIn(chosen, kUsageContext, kUsageText).arg(languageChoices(chosen)).toLocal8Bit();
 }
 
 // An argument as the program quotes it back: whole when short, otherwise its start, so that a
@@ -110,11 +113,10 @@ int main(int argc, char *argv[])
         if (check.valueMissing)
             say(stderr, QT_TRANSLATE_NOOP("main", "lexorin: option '%1' needs a value"), offending);
         else if (check.unknownLanguage)
-            //: %1 is what followed --language; "en" and "ru" are the values it takes.
-            say(stderr,
-                QT_TRANSLATE_NOOP(
-                    "main", "lexorin: --language takes en (English) or ru (Russian), not '%1'"),
-                offending);
+            //: %1 lists the codes with their names, "en (English), ru (Russian), uk
+            //: (Ukrainian)"; %2 is what followed --language.
+            say(stderr, QT_TRANSLATE_NOOP("main", "lexorin: --language takes %1, not '%2'"),
+                languageChoices(chosen), offending);
         else
             say(stderr, QT_TRANSLATE_NOOP("main", "lexorin: unknown option or argument '%1'"),
                 offending);

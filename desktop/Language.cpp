@@ -4,6 +4,8 @@
 
 #include "desktop/Language.h"
 
+#include "widgets/BakedPictures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -17,10 +19,28 @@
 
 namespace {
 
-constexpr std::array<const char *, 2> kCodes = {"en", "ru"};
+// The table of languages: one row each, in the enumeration's order. A row names what the
+// program needs of its language; the rest is found by its code (docs/DEVELOPING.md, "Languages").
+constexpr LanguageInfo kLanguages[] = {
+    {Language::English, "en", QLocale::English, QT_TRANSLATE_NOOP("Language", "English"), nullptr,
+     &kIntroPicture, &kIntroPicture2x},
+    {Language::Russian, "ru", QLocale::Russian, QT_TRANSLATE_NOOP("Language", "Russian"),
+     "qtbase_ru", &kIntroPictureRu, &kIntroPictureRu2x},
+    {Language::Ukrainian, "uk", QLocale::Ukrainian, QT_TRANSLATE_NOOP("Language", "Ukrainian"),
+     "qtbase_uk", &kIntroPictureUk, &kIntroPictureUk2x},
+};
 
-// Qt 6 asks for the kinds of files its file dialog lists under a context of its own, which the
-// Russian catalogue of Qt 6.4 (Debian's qt6-translations-l10n) has not caught up with: ours
+constexpr bool inTheEnumerationsOrder()
+{
+    for (size_t i = 0; i < std::size(kLanguages); ++i) {
+        if (kLanguages[i].language != Language(i))
+            return false;
+    }
+    return true;
+}
+
+// Qt 6 asks for the kinds of files its file dialog lists under a context of its own, which Qt
+// 6.4's catalogues (Debian's qt6-translations-l10n) have not caught up with: ours
 // carries them, and Qt finds them there. Only lupdate reads this table.
 struct QtText
 {
@@ -36,13 +56,6 @@ struct QtText
     QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Shortcut", "All other platforms"),
     QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Unknown", ""),
 };
-
-// Built into the program from translations/ (see CMakeLists.txt). The English one holds only the
-// plural forms ("1 page", "2 pages"), as English needs nothing else from a catalogue.
-QString ourCatalogue(Language language)
-{
-    return QStringLiteral(":/i18n/lexorin_%1.qm").arg(languageCode(language));
-}
 
 // An entry such as "ru", "ru_RU.UTF-8", "ru-RU" or "sr@latin": its language is what comes before
 // the territory, the code set and the modifier.
@@ -61,8 +74,7 @@ std::optional<Language> languageOfEntry(const QString &entry)
 QLocale localeOf(Language language)
 {
     const QLocale system = QLocale::system();
-    const QLocale::Language wanted =
-        language == Language::Russian ? QLocale::Russian : QLocale::English;
+    const QLocale::Language wanted = infoOf(language).qtLocale;
     // The system's own where it speaks the language, so that its dates and numbers stay as the
     // user set them; otherwise the language in the system's country, as far as there is one.
     return system.language() == wanted ? system : QLocale(wanted, system.territory());
@@ -100,26 +112,56 @@ void install(std::unique_ptr<QTranslator> translator)
 
 } // namespace
 
+const std::vector<LanguageInfo> &languages()
+{
+    static const std::vector<LanguageInfo> table(std::begin(kLanguages), std::end(kLanguages));
+    return table;
+}
+
+const LanguageInfo &infoOf(Language language)
+{
+    static_assert(inTheEnumerationsOrder(), "the table of languages follows the enumeration");
+    const auto row = static_cast<size_t>(language);
+    Q_ASSERT(row < std::size(kLanguages));
+    return kLanguages[row];
+}
+
 QString languageCode(Language language)
 {
-    return QString::fromLatin1(kCodes[language == Language::Russian ? 1 : 0]);
+    return QString::fromLatin1(infoOf(language).code);
 }
 
 std::optional<Language> languageOfCode(const QString &code)
 {
-    if (code == QLatin1String("en"))
-        return Language::English;
-    if (code == QLatin1String("ru"))
-        return Language::Russian;
+    for (const LanguageInfo &row : kLanguages) {
+        if (code == QLatin1String(row.code))
+            return row.language;
+    }
     return std::nullopt;
 }
 
 QStringList languageCodes()
 {
     QStringList codes;
-    for (const char *code : kCodes)
-        codes << QString::fromLatin1(code);
+    for (const LanguageInfo &row : kLanguages)
+        codes << QString::fromLatin1(row.code);
     return codes;
+}
+
+QString languageChoices(Language language)
+{
+    QStringList choices;
+    for (const LanguageInfo &row : kLanguages)
+        choices << QStringLiteral("%1 (%2)").arg(QLatin1String(row.code),
+                                                 textIn(language, "Language", row.name));
+    return choices.join(QLatin1String(", "));
+}
+
+// Built into the program from translations/ (see CMakeLists.txt). The English one holds only the
+// plural forms ("1 page", "2 pages"), as English needs nothing else from a catalogue.
+QString catalogueOf(Language language)
+{
+    return QStringLiteral(":/i18n/lexorin_%1.qm").arg(languageCode(language));
 }
 
 std::optional<Language> languageOfEnvironment(const QProcessEnvironment &environment)
@@ -163,15 +205,15 @@ void useLanguage(Language language)
     QLocale::setDefault(localeOf(language));
 
     auto ours = std::make_unique<QTranslator>();
-    if (ours->load(ourCatalogue(language)))
+    if (ours->load(catalogueOf(language)))
         install(std::move(ours));
     else
         qWarning("Lexorin's catalogue %s is missing from the program",
-                 qPrintable(ourCatalogue(language)));
-    if (language == Language::English)
+                 qPrintable(catalogueOf(language)));
+    if (!infoOf(language).qtCatalogue)
         return;
     // Qt's file dialog, message boxes and buttons speak the same language as the windows.
-    const QString qtCatalogue = QStringLiteral("qtbase_") + languageCode(language);
+    const QString qtCatalogue = QString::fromLatin1(infoOf(language).qtCatalogue);
     for (const QString &folder : qtCatalogueFolders()) {
         auto qt = std::make_unique<QTranslator>();
         if (qt->load(qtCatalogue, folder)) {
@@ -198,11 +240,11 @@ Language currentLanguage()
 
 QString textIn(Language language, const char *context, const char *source)
 {
-    static std::array<std::unique_ptr<QTranslator>, kCodes.size()> catalogues;
-    std::unique_ptr<QTranslator> &catalogue = catalogues[language == Language::Russian ? 1 : 0];
+    static std::array<std::unique_ptr<QTranslator>, std::size(kLanguages)> catalogues;
+    std::unique_ptr<QTranslator> &catalogue = catalogues[static_cast<size_t>(language)];
     if (!catalogue) {
         catalogue = std::make_unique<QTranslator>();
-        (void)catalogue->load(ourCatalogue(language));
+        (void)catalogue->load(catalogueOf(language));
     }
     const QString found = catalogue->translate(context, source);
     return found.isEmpty() ? QString::fromUtf8(source) : found;

@@ -168,10 +168,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // The caption's brackets and leading blanks are for the eye.
     setAccessibleName(spokenText(windowTitle()));
     // The picture's words are in the language of the rest of the window.
-    if (currentLanguage() == Language::Russian)
-        Image1->setPicture(kIntroPictureRu.image(), kIntroPictureRu2x.image());
-    else
-        Image1->setPicture(kIntroPicture.image(), kIntroPicture2x.image());
+    const LanguageInfo &language = infoOf(currentLanguage());
+    Image1->setPicture(language.introPicture->image(), language.introPicture2x->image());
     describeAsPicture(Image1);
     //: The intro picture, which shows the program's name, what it is and the four levels, in the
     //: language of the interface.

@@ -19,6 +19,17 @@ LEXORIN_BUILD_PACKAGES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev 
     libqt6svg6 libcups2-dev fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     cmake g++ make)
 
+# The codes of the languages the program speaks besides English, one per catalogue of
+# translations/ (desktop/Language.cpp's table has the same rows; tst_language checks so).
+lexorin_translated_languages() {
+    local catalogue code
+    for catalogue in "$LEXORIN_ROOT"/translations/lexorin_*.ts; do
+        code=$(basename "$catalogue" .ts)
+        code=${code#lexorin_}
+        [ "$code" = en ] || echo "$code"
+    done
+}
+
 # What building the Debian package and checking it needs: dpkg-shlibdeps works out its
 # dependencies, lintian checks it.
 LEXORIN_PACKAGE_PACKAGES=(dpkg-dev lintian)

@@ -7,7 +7,7 @@
 ;            -DNOTICES=<program folder>\NOTICES.txt
 ; It shows the licences of Lexorin and of every part it bundles, installs the program folder (the
 ; page and the licence texts beside the program) into Program Files, adds a Start menu entry and
-; an uninstaller that Apps & features lists, in English or in Russian as Windows speaks. /S
+; an uninstaller that Apps & features lists, in English, Russian or Ukrainian as Windows speaks. /S
 ; installs without a question, and the uninstaller takes /S too.
 
 ; A 64-bit setup program for a 64-bit program; it also runs where Windows has no 32-bit layer
@@ -47,18 +47,22 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-; NSIS's own pages in English and in Russian; the setup program and the uninstaller speak the
+; NSIS's own pages in every language of the program; the setup program and the uninstaller speak the
 ; language of the user's Windows where it is one of these, and English otherwise.
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Ukrainian"
 
 LangString LicenceTop ${LANG_ENGLISH} "Lexorin and the parts it bundles are given under these licences."
 LangString LicenceTop ${LANG_RUSSIAN} "Lexorin и входящие в него части распространяются на условиях этих лицензий."
+LangString LicenceTop ${LANG_UKRAINIAN} "Lexorin і частини, що входять до нього, надаються на умовах цих ліцензій."
 LangString LicenceBottom ${LANG_ENGLISH} "The full texts are also installed beside the program."
 LangString LicenceBottom ${LANG_RUSSIAN} "Полные тексты лицензий также устанавливаются рядом с программой."
+LangString LicenceBottom ${LANG_UKRAINIAN} "Повні тексти ліцензій також встановлюються поруч із програмою."
 ; What the Start menu shows of the shortcut, as the desktop entry's comment on Linux.
 LangString ShortcutDescription ${LANG_ENGLISH} "Test your English grammar at four levels"
 LangString ShortcutDescription ${LANG_RUSSIAN} "Проверьте свою грамматику английского языка на четырёх уровнях"
+LangString ShortcutDescription ${LANG_UKRAINIAN} "Перевірте свої знання англійської граматики на чотирьох рівнях"
 
 Function .onInit
     ; A 64-bit program: its folder is the 64-bit Program Files and its keys the 64-bit registry.

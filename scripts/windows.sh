@@ -356,13 +356,17 @@ cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$STAGE/platforms/"
 cp "$QT_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$STAGE/styles/"
 gather_dlls "$STAGE" "$STAGE/lexorin.exe" "$STAGE/platforms/qwindows.dll" \
     "$STAGE/styles/qwindowsvistastyle.dll"
-# Qt's own words for its dialogs and buttons in the program's other language, which the program
-# looks for in "translations" beside it. A catalogue is the same on every platform, so Debian's
-# of the same Qt serves.
+# Qt's own words for its dialogs and buttons in each of the program's other languages, which the
+# program looks for in "translations" beside it. A catalogue is the same on every platform, so
+# Debian's of the same Qt serves.
 QT_CATALOGUES=/usr/share/qt6/translations
 mkdir -p "$STAGE/translations"
-cp "$QT_CATALOGUES/qtbase_ru.qm" "$STAGE/translations/" ||
-    fail "Qt's Russian catalogue is missing (Debian package qt6-translations-l10n)."
+qt_catalogues=()
+for code in $(lexorin_translated_languages); do
+    cp "$QT_CATALOGUES/qtbase_$code.qm" "$STAGE/translations/" ||
+        fail "Qt's catalogue qtbase_$code.qm is missing (Debian package qt6-translations-l10n)."
+    qt_catalogues+=(--qt-catalogue "$QT_CATALOGUES/qtbase_$code.qm")
+done
 "$TRIPLE-strip" "$STAGE"/*.exe "$STAGE"/*.dll "$STAGE"/*/*.dll
 cp "$LEXORIN_ROOT/LICENSE" "$STAGE/LICENSE.txt"
 # The licence texts of every part in the folder and where each part's source is. Qt Base's are
@@ -378,7 +382,7 @@ python3 "$LEXORIN_ROOT/scripts/windows_notices.py" "$STAGE" \
     --lexorin-license "$LEXORIN_ROOT/LICENSE" --lexorin-version "$VERSION" \
     --qtbase-src "$QT_BASE_SRC" --qtbase-version "$QT_BASE_VERSION" \
     --qtcharts-licenses "$QT_PREFIX/licenses/qtcharts" --qtcharts-version "$QT_CHARTS_UPSTREAM" \
-    --qt-catalogue "$QT_CATALOGUES/qtbase_ru.qm" \
+    "${qt_catalogues[@]}" \
     "${mingw_dlls[@]}" || fail "The licence texts could not be gathered."
 
 say "Building the setup program and the zip"

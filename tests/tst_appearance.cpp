@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "DarkPalette.h"
+#include "PseudoLanguage.h"
 #include "WindowFixture.h"
 #include "desktop/Language.h"
 #include "forms/PracticeWindow.h"
@@ -364,15 +365,18 @@ private slots:
         QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
     }
 
-    // In English and in Russian: the designed controls keep the layout's size and font in either
-    // language, so a Russian word too long for its button would be cut.
+    // In every language of the program, and in the pseudo-language that makes every text a third
+    // longer: the designed controls keep the layout's size and font in any language, so a word too
+    // long for its button would be cut. A translation must fit the places of the stored layouts,
+    // which each language's rows check; what the pseudo-language's longer texts test is that the
+    // windows of our own, laid out by Qt, grow with their texts, so its rows are those windows.
     void nothingIsCutOrShortened_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("points");
         QTest::addColumn<QString>("where");
         // The suite runs once more at one and a half times the font resolution (QT_FONT_DPI).
-        for (const QString language : {"en", "ru"}) {
+        for (const QString &language : languageCodes()) {
             for (const int points : {0, 16}) {
                 const QString font = language + (points ? QStringLiteral(", 16 pt")
                                                         : QStringLiteral(", desktop font"));
@@ -388,7 +392,15 @@ private slots:
                 QTest::newRow(qPrintable(font + ", results none right"))
                     << language << points << "results 30 0";
                 QTest::newRow(qPrintable(font + ", review")) << language << points << "review";
+                QTest::newRow(qPrintable(font + ", practice")) << language << points << "practice";
             }
+        }
+        const QString pseudo = QString::fromLatin1(PseudoLanguage::kCode);
+        for (const int points : {0, 16}) {
+            const QString font =
+                pseudo + (points ? QStringLiteral(", 16 pt") : QStringLiteral(", desktop font"));
+            QTest::newRow(qPrintable(font + ", review")) << pseudo << points << "review";
+            QTest::newRow(qPrintable(font + ", practice")) << pseudo << points << "practice";
         }
     }
 
@@ -397,7 +409,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, points);
         QFETCH(QString, where);
-        useLanguage(*languageOfCode(language));
+        std::optional<PseudoLanguage> pseudo;
+        PseudoLanguage::use(language, pseudo);
         if (points) {
             QFont larger = QApplication::font();
             larger.setPointSize(points);

@@ -119,7 +119,8 @@ a-file.txt|2||Usage: lexorin
 --help --language ru|0|показать эту справку и выйти|
 --language=ru --version|0|Lexorin $version|
 --language en --help|0|Usage: lexorin [OPTION]...|
---language de|2||lexorin: --language takes en (English) or ru (Russian), not 'de'
+--language uk --help|0|Використання: lexorin [ПАРАМЕТР]...|
+--language de|2||lexorin: --language takes en (English), ru (Russian), uk (Ukrainian), not 'de'
 --language|2||option '--language' needs a value
 --language ru -x|2||lexorin: неизвестный параметр или аргумент «-x»
 EOF_CASES
@@ -139,6 +140,8 @@ done <<EOF_LANGUAGES
 LANGUAGE=de:ru|--help|Использование: lexorin
 LANGUAGE=en_GB:ru LANG=ru_RU.UTF-8|--help|Usage: lexorin
 LANG=ru_RU.UTF-8|--help|Использование: lexorin
+LANG=uk_UA.UTF-8|--help|Використання: lexorin
+LANGUAGE=uk:ru LANG=ru_RU.UTF-8|--help|Використання: lexorin
 LC_MESSAGES=de_DE LANG=fr_FR|--help|Usage: lexorin
 LANGUAGE=ru|--language en --help|Usage: lexorin
 EOF_LANGUAGES

@@ -4,6 +4,7 @@
 
 #include "FileDialogHelpers.h"
 #include "ModalHelpers.h"
+#include "PseudoLanguage.h"
 #include "RecordingPrintJob.h"
 #include "WindowFixture.h"
 #include "bank/Explanations.h"
@@ -23,10 +24,13 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcessEnvironment>
@@ -34,6 +38,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <map>
@@ -141,9 +146,10 @@ QString without(QString text, const QString &part)
 
 } // namespace
 
-// The program in Russian: how the language is chosen, that everything a person sees or hears is
-// Russian but the test itself, that the windows keep the designed places, and that the list of
-// mistakes, which others read, stays English byte for byte.
+// The program in each of its languages: how the language is chosen, that each is whole wherever a
+// language matters, that everything a person sees or hears is in it but the test itself, that the
+// windows keep the designed places, and that the list of mistakes, which others read, stays
+// English byte for byte.
 class TestLanguage : public QObject
 {
     Q_OBJECT
@@ -157,10 +163,10 @@ private:
         return std::make_unique<RecordingResultsWindow>();
     }
 
-    // What may be English under Russian: the test itself (the questions and their options, as
-    // shown and as read out), the reasons and notes as the catalogue words them (whose examples
+    // What may be English under another language: the test itself (the questions and their options,
+    // as shown and as read out), the reasons and notes as the catalogue words them (whose examples
     // are English), the names of the program and its maker with their contacts, the CEFR's
-    // names of levels, Qt's own Russian "OK", the recording printer of the tests, the names of
+    // names of levels, Qt's own "OK", the recording printer of the tests, the names of
     // files and folders, and dates and sizes in the system's regional format. The reasons and
     // notes count only where they are translated: one left in English is found like any other
     // text.
@@ -286,7 +292,7 @@ private slots:
         QTest::addColumn<QString>("lcAll");
         QTest::addColumn<QString>("lcMessages");
         QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("chosen"); // "en", "ru", or "" for none
+        QTest::addColumn<QString>("chosen"); // "en", "ru", "uk", or "" for none
 
         QTest::newRow("nothing set") << ""
                                      << ""
@@ -373,6 +379,21 @@ private slots:
                                                        << ""
                                                        << ""
                                                        << "";
+        QTest::newRow("LANG Ukrainian") << ""
+                                        << ""
+                                        << ""
+                                        << "uk_UA.UTF-8"
+                                        << "uk";
+        QTest::newRow("LANGUAGE Ukrainian, then Russian") << "uk:ru"
+                                                          << ""
+                                                          << ""
+                                                          << "ru_RU.UTF-8"
+                                                          << "uk";
+        QTest::newRow("LANGUAGE Russian, then Ukrainian") << "ru_UA:uk"
+                                                          << ""
+                                                          << ""
+                                                          << "uk_UA.UTF-8"
+                                                          << "ru";
         QTest::newRow("upper case") << "RU"
                                     << ""
                                     << ""
@@ -398,16 +419,14 @@ private slots:
         QCOMPARE(found ? languageCode(*found) : QString(), chosen);
     }
 
-    // --language takes the two codes and nothing else.
+    // --language takes the codes of the table and nothing else.
     void languageCodes_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("language");
-        QTest::newRow("en") << "en"
-                            << "en";
-        QTest::newRow("ru") << "ru"
-                            << "ru";
-        for (const char *other : {"", "de", "EN", "ru_RU", "russian", " ru"})
+        for (const char *code : {"en", "ru", "uk"})
+            QTest::newRow(code) << QString::fromLatin1(code) << QString::fromLatin1(code);
+        for (const char *other : {"", "de", "EN", "ru_RU", "russian", " ru", "ua"})
             QTest::newRow(other) << QString::fromLatin1(other) << "";
     }
 
@@ -419,6 +438,84 @@ private slots:
         QCOMPARE(named ? languageCode(*named) : QString(), language);
     }
 
+    // Every language of the table is whole wherever the program, the desktop or the setup
+    // program needs one: its catalogue built into the program, its name in every catalogue (for
+    // --help), Qt's own catalogue for the dialogs, and its lines in the menu entry, the AppStream
+    // data, the setup program and the manual page. A language added to the table and to one place
+    // only is named here with what it lacks; so is a catalogue in translations/ that the table
+    // lacks.
+    void everyLanguageIsWholeEverywhere()
+    {
+        const QDir root(QStringLiteral(LEXORIN_SOURCE_ROOT));
+        auto read = [&](const char *path) {
+            QFile file(root.filePath(QString::fromLatin1(path)));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const QString entry = read("assets/example.quillmere.Lexorin.desktop");
+        const QString metainfo = read("assets/example.quillmere.Lexorin.metainfo.xml");
+        const QString setup = read("scripts/windows-setup.nsi");
+        const QString manual = read("assets/lexorin.1");
+        QVERIFY(!entry.isEmpty() && !metainfo.isEmpty() && !setup.isEmpty() && !manual.isEmpty());
+
+        QStringList lacking;
+        for (const LanguageInfo &row : languages()) {
+            const QString code = QString::fromLatin1(row.code);
+            const QString name = QString::fromLatin1(row.name);
+            auto lacks = [&](const QString &what) {
+                lacking << code + QStringLiteral(": ") + what;
+            };
+            QTranslator ours;
+            if (!ours.load(catalogueOf(row.language)))
+                lacks(QStringLiteral("its catalogue is not built into the program"));
+            if (!root.exists(QStringLiteral("translations/lexorin_%1.ts").arg(code)))
+                lacks(QStringLiteral("translations/lexorin_%1.ts").arg(code));
+            if (!manual.contains(QStringLiteral("\\fI%1\\fR").arg(code)))
+                lacks(QStringLiteral("the manual page's --language"));
+            if (row.language == Language::English)
+                continue;
+            for (const LanguageInfo &other : languages()) {
+                if (other.language != Language::English &&
+                    textIn(other.language, "Language", row.name) == name)
+                    lacks(QStringLiteral("its name in the catalogue of ") +
+                          QString::fromLatin1(other.code));
+            }
+            QTranslator qt;
+            if (!qt.load(QString::fromLatin1(row.qtCatalogue),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                lacks(QString::fromLatin1(row.qtCatalogue) + QStringLiteral(".qm of Qt"));
+            for (const char *key : {"Name", "GenericName", "Comment", "Keywords"}) {
+                if (!entry.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), code)))
+                    lacks(QStringLiteral("the menu entry's %1[%2]").arg(QLatin1String(key), code));
+            }
+            for (const QString &element : {QStringLiteral("<name xml:lang=\"%1\">"),
+                                           QStringLiteral("<summary xml:lang=\"%1\">"),
+                                           QStringLiteral("<keyword xml:lang=\"%1\">"),
+                                           QStringLiteral("<lang percentage=\"100\">%1</lang>")}) {
+                if (!metainfo.contains(element.arg(code)))
+                    lacks(QStringLiteral("AppStream's ") + element.arg(code));
+            }
+            // NSIS names its languages as the table does in English.
+            const QString nsis = name.toUpper();
+            if (!setup.contains(QStringLiteral("!insertmacro MUI_LANGUAGE \"%1\"").arg(name)))
+                lacks(QStringLiteral("the setup program's MUI_LANGUAGE \"%1\"").arg(name));
+            for (const char *text : {"LicenceTop", "LicenceBottom", "ShortcutDescription"}) {
+                if (!setup.contains(
+                        QStringLiteral("LangString %1 ${LANG_%2} ").arg(QLatin1String(text), nsis)))
+                    lacks(QStringLiteral("the setup program's %1").arg(QLatin1String(text)));
+            }
+        }
+        const QStringList catalogues = QDir(root.filePath(QStringLiteral("translations")))
+                                           .entryList({QStringLiteral("lexorin_*.ts")});
+        for (const QString &file : catalogues) {
+            const QString code = file.mid(8).chopped(3);
+            if (!languageOfCode(code))
+                lacking << QStringLiteral("translations/%1: a catalogue of a language the table "
+                                          "lacks")
+                               .arg(file);
+        }
+        QVERIFY2(lacking.isEmpty(), qPrintable(lacking.join(QLatin1Char('\n'))));
+    }
+
     // The windows keep the layout's size and every designed control its place and size in either
     // language: a longer Russian word never moves or stretches what the layout placed. A label
     // whose text is longer than the layout drew it grows about its centre in any language
@@ -426,7 +523,8 @@ private slots:
     void designedControlsKeepTheirPlaces()
     {
         std::map<QString, QRect> english;
-        for (const Language language : {Language::English, Language::Russian}) {
+        for (const LanguageInfo &row : languages()) {
+            const Language language = row.language;
             useLanguage(language);
             QVERIFY(windows.open());
             std::map<QString, QRect> places;
@@ -469,24 +567,30 @@ private slots:
         }
     }
 
-    // The intro picture holds words of its own: under Russian they are Russian too, so the picture
-    // the test window shows is another one; under English it is the designed picture.
+    // The intro picture holds words of its own: under another language they are in that language
+    // too, so the picture the test window shows is one of its own; under English it is the
+    // designed picture.
     void introPictureSpeaksTheLanguage()
     {
         QMap<Language, QImage> shown;
-        for (const Language language : {Language::English, Language::Russian}) {
-            useLanguage(language);
+        for (const LanguageInfo &row : languages()) {
+            useLanguage(row.language);
             QVERIFY(windows.open());
-            shown[language] =
+            shown[row.language] =
                 windows.form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY(!shown[language].isNull());
+            QVERIFY(!shown[row.language].isNull());
+            for (const Language other : shown.keys()) {
+                if (other != row.language)
+                    QVERIFY2(shown[row.language] != shown[other],
+                             qPrintable(languageCode(row.language) + " shows the picture of " +
+                                        languageCode(other)));
+            }
         }
         PictureBox designed;
         designed.resize(shown[Language::English].size());
         designed.setPicture(kIntroPicture.image(), kIntroPicture2x.image());
         QCOMPARE(shown[Language::English],
                  designed.grab().toImage().convertToFormat(QImage::Format_RGB32));
-        QVERIFY(shown[Language::Russian] != shown[Language::English]);
     }
 
     // What a screen reader hears with the first option is said as words in Russian too: the
@@ -531,7 +635,8 @@ private slots:
     {
         std::map<Language, QByteArray> saved;
         std::map<Language, QStringList> printed;
-        for (const Language language : {Language::English, Language::Russian}) {
+        for (const LanguageInfo &row : languages()) {
+            const Language language = row.language;
             useLanguage(language);
             QVERIFY(windows.open(recordingResults));
             // Pre-Intermediate: its first question with one tick, its second with another, the
@@ -567,19 +672,35 @@ private slots:
         }
         QVERIFY(saved[Language::English].contains("The list of mistakes !!!"));
         QVERIFY(saved[Language::English].contains("G.A.:"));
-        QCOMPARE(saved[Language::Russian], saved[Language::English]);
         QVERIFY(printed[Language::English].contains(QStringLiteral("name Test")));
-        QCOMPARE(printed[Language::Russian], printed[Language::English]);
+        for (const LanguageInfo &row : languages()) {
+            QCOMPARE(saved[row.language], saved[Language::English]);
+            QCOMPARE(printed[row.language], printed[Language::English]);
+        }
     }
 
-    // A whole level walked under Russian, through every window the program opens: the test
-    // window at its intro, at a question and past the last one; the results with a print and a
-    // save (Qt's file dialog, and the message box of a save refused); the review with its head;
-    // a round of practice, checked, to its summary. Whatever is English there and is not the test
-    // itself is named.
-    void everythingShownInRussianIsRussian()
+    // A whole level walked under each language but English, and under the pseudo-language,
+    // through every window the program opens: the test window at its intro, at a question and
+    // past the last one; the results with a print and a save (Qt's file dialog, and the message
+    // box of a save refused); the review with its head; a round of practice, checked, to its
+    // summary. Whatever is English there and is not the test itself is named: under a language,
+    // a text its catalogue lacks; under the pseudo-language, whose every text is in accented
+    // letters, a text that no catalogue can translate.
+    void everythingShownIsTranslated_data()
     {
-        useLanguage(Language::Russian);
+        QTest::addColumn<QString>("language");
+        for (const LanguageInfo &row : languages()) {
+            if (row.language != Language::English)
+                QTest::newRow(row.code) << QString::fromLatin1(row.code);
+        }
+        QTest::newRow(PseudoLanguage::kCode) << QString::fromLatin1(PseudoLanguage::kCode);
+    }
+
+    void everythingShownIsTranslated()
+    {
+        QFETCH(QString, language);
+        std::optional<PseudoLanguage> pseudo;
+        PseudoLanguage::use(language, pseudo);
         QVERIFY(windows.open(recordingResults));
         TForm1 &form = *windows.form;
         std::map<QString, QStringList> seen;
@@ -593,7 +714,7 @@ private slots:
         seen["past the last question"] = textsOf(&form);
 
         // A save refused: the name is a named pipe's.
-        const QString pipe = folder.filePath(QStringLiteral("pipe.txt"));
+        const QString pipe = folder.filePath(language + QStringLiteral("-pipe.txt"));
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         auto &results = *windows.results;
         onNextModal([&](QWidget *) {

@@ -105,6 +105,8 @@ walk() {
 walk "Результаты" "" "--language ru"
 walk "Results" "LANGUAGE=ru" "--language en"
 walk "Результаты" "LANGUAGE=de:ru LANG=en_US.UTF-8" ""
+walk "Результати" "" "--language uk"
+walk "Результати" "LANGUAGE=uk:ru LANG=ru_RU.UTF-8" ""
 
 # A copy of the program, told by a qt.conf beside it that Qt's catalogues lie in an empty folder;
 # the rest of Qt is where it is.

@@ -404,11 +404,23 @@ private slots:
                  qPrintable(heard));
     }
 
-    // In Russian the Alt+letter keys work while the Latin layout is active too: Alt+G stands
-    // where Alt+П does, Alt+J where Alt+О does.
+    // In Russian and Ukrainian the Alt+letter keys work while the Latin layout is active too:
+    // Alt+G stands where Alt+П does, Alt+J where Alt+О does, Alt+D where Alt+В does.
+    void shortcutsWorkOnEitherLayout_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("showAll");
+        QTest::addColumn<int>("practise");
+        QTest::newRow("Russian: Alt+П, Alt+О") << "ru" << int(Qt::Key_G) << int(Qt::Key_J);
+        QTest::newRow("Ukrainian: Alt+П, Alt+В") << "uk" << int(Qt::Key_G) << int(Qt::Key_D);
+    }
+
     void shortcutsWorkOnEitherLayout()
     {
-        useLanguage(Language::Russian);
+        QFETCH(QString, language);
+        QFETCH(int, showAll);
+        QFETCH(int, practise);
+        useLanguage(*languageOfCode(language));
         auto english = qScopeGuard([] { useLanguage(Language::English); });
         takeLevel(0, [](int q) { return q == 1 || q == 2 ? QString() : key(q); });
         bool allShown = false, practised = false;
@@ -416,7 +428,7 @@ private slots:
             QApplication::setActiveWindow(w);
             if (!QTest::qWaitForWindowActive(w))
                 return;
-            QTest::keyClick(w, Qt::Key_G, Qt::AltModifier);
+            QTest::keyClick(w, Qt::Key(showAll), Qt::AltModifier);
             allShown = w->showRightToo->isChecked();
             onNextModal(
                 [&](QWidget *modal) {
@@ -424,7 +436,7 @@ private slots:
                     modal->close();
                 },
                 w);
-            QTest::keyClick(w, Qt::Key_J, Qt::AltModifier);
+            QTest::keyClick(w, Qt::Key(practise), Qt::AltModifier);
         });
         QVERIFY(allShown);
         QVERIFY(practised);

@@ -18,27 +18,29 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+154"/>
+        <location filename="../app/CommandLine.cpp" line="+155"/>
         <source>Usage: lexorin [OPTION]...
 An English grammar test: 120 multiple-choice questions in four levels.
 
   -h, --help          show this help and exit
   -v, --version       show the version and exit
-  --language en|ru    show the program in English (en) or Russian (ru); without it,
-                      in the first of the two among the system&apos;s interface languages
-                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else in English
+  --language CODE     show the program in the language CODE names; without it, in
+                      the first of them among the system&apos;s interface languages
+                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else in English.
+                      CODE is one of: %1
 
 Qt&apos;s own options, such as -platform NAME or -display DISPLAY, are accepted too.
 </source>
-        <extracomment>The whole of --help. The options and the words in capitals of Qt&apos;s options stay as they are; the descriptions line up at one column.</extracomment>
+        <extracomment>The whole of --help. The options and the words in capitals of Qt&apos;s options stay as they are; the descriptions line up at one column (22 spaces), lines at most 80 characters. %1 lists the codes with their names: &quot;en (English), ru (Russian), uk (Ukrainian)&quot;.</extracomment>
         <translation>Использование: lexorin [ПАРАМЕТР]...
 Тест по грамматике английского языка: 120 вопросов с выбором ответа на четырёх уровнях.
 
   -h, --help          показать эту справку и выйти
   -v, --version       показать версию и выйти
-  --language en|ru    язык программы: английский (en) или русский (ru); без этого
-                      параметра — первый из них среди языков интерфейса системы
-                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), иначе английский
+  --language КОД      язык программы, который называет КОД; без этого параметра —
+                      первый из них среди языков интерфейса системы
+                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), иначе английский.
+                      КОД — один из: %1
 
 Параметры самого Qt, например -platform ИМЯ или -display ДИСПЛЕЙ, тоже принимаются.
 </translation>
@@ -1289,6 +1291,24 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <source>Purpose: so as not to, with a view to</source>
         <comment>point adv.purpose</comment>
         <translation>Выражение цели: so as not to, with a view to</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <location filename="../desktop/Language.cpp" line="+25"/>
+        <source>English</source>
+        <translation>английский</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Russian</source>
+        <translation>русский</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ukrainian</source>
+        <translation>украинский</translation>
     </message>
 </context>
 <context>
@@ -8355,7 +8375,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../desktop/Language.cpp" line="+31"/>
+        <location filename="../desktop/Language.cpp" line="+22"/>
         <source>Drive</source>
         <translation>Диск</translation>
     </message>
@@ -8865,7 +8885,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Вопрос %1 из %2, уровень «%3». %4</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+38"/>
         <source>Lexorin, English Grammar Test: Basic, Pre-Intermediate, Intermediate, Advanced. Choose a level, then press Start.</source>
         <extracomment>The intro picture, which shows the program&apos;s name, what it is and the four levels, in the language of the interface.</extracomment>
         <translation>Lexorin, тест по грамматике английского языка: уровни «Начальный», «Ниже среднего», «Средний» и «Продвинутый». Выберите уровень и нажмите «Начать».</translation>
@@ -9045,7 +9065,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/main.cpp" line="+70"/>
+        <location filename="../app/main.cpp" line="+73"/>
         <source>lexorin: the windows cannot be shown, as Qt&apos;s platform plugin is missing: %1</source>
         <extracomment>%1 is Qt&apos;s own words, which name the plugin.</extracomment>
         <translation>lexorin: окна не удаётся показать, так как не найден платформенный модуль Qt: %1</translation>
@@ -9067,12 +9087,12 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <source>lexorin: --language takes en (English) or ru (Russian), not &apos;%1&apos;</source>
-        <extracomment>%1 is what followed --language; &quot;en&quot; and &quot;ru&quot; are the values it takes.</extracomment>
-        <translation>lexorin: --language принимает en (английский) или ru (русский), а не «%1»</translation>
+        <source>lexorin: --language takes %1, not &apos;%2&apos;</source>
+        <extracomment>%1 lists the codes with their names, &quot;en (English), ru (Russian), uk (Ukrainian)&quot;; %2 is what followed --language.</extracomment>
+        <translation>lexorin: --language принимает %1, а не «%2»</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <location line="+19"/>
         <source>lexorin: unknown option or argument &apos;%1&apos;</source>
         <translation>lexorin: неизвестный параметр или аргумент «%1»</translation>

@@ -35,8 +35,11 @@ struct BakedPicture
 extern const BakedPicture kIntroPicture;
 // The same picture drawn for screens of twice the density, from its drawing (assets/intro.svg).
 extern const BakedPicture kIntroPicture2x;
-// The intro picture with its words in Russian, for a Russian desktop, at both densities.
+// The intro picture with its words in another language (assets/intro-<code>.svg), at both
+// densities; the table of languages (desktop/Language.cpp) names which is whose.
 extern const BakedPicture kIntroPictureRu;
 extern const BakedPicture kIntroPictureRu2x;
+extern const BakedPicture kIntroPictureUk;
+extern const BakedPicture kIntroPictureUk2x;
 // assets/lexorin.ico: the program's icon, one image for each of its sizes.
 extern const BakedPicture kProgramIcon;
