@@ -8,8 +8,8 @@
 # with xdotool as a person would: the test window, the results window, the review of mistakes and
 # a new practice question in English at scale 1 and 2 and at scale 1 under a dark desktop palette
 # (tests/dark_desktop_run), named *-dark.png; and every window (those, the practice and the save
-# dialog) on a Russian desktop
-# at scale 1 and 2, light and dark, in docs/ru/.
+# dialog) on a desktop in each of the program's other languages at scale 1 and 2, light and dark,
+# in docs/<code>/ (docs/ru/, docs/uk/).
 set -eu
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -67,7 +67,11 @@ wait_for_new_window() {
 }
 
 # A run: language, scale, palette. The English ones keep the names the README has always used.
-for run in "en 1 light" "en 2 light" "en 1 dark" "ru 1 light" "ru 2 light" "ru 1 dark" "ru 2 dark"; do
+runs=("en 1 light" "en 2 light" "en 1 dark")
+for code in $(lexorin_translated_languages); do
+    runs+=("$code 1 light" "$code 2 light" "$code 1 dark" "$code 2 dark")
+done
+for run in "${runs[@]}"; do
     read -r language scale palette <<<"$run"
     program="$LEXORIN_BUILD/app/lexorin"
     suffix=""
@@ -76,8 +80,13 @@ for run in "en 1 light" "en 2 light" "en 1 dark" "ru 1 light" "ru 2 light" "ru 1
     shots=$docs
     [ "$language" = en ] || { shots=$docs/$language; mkdir -p "$shots"; }
     # As a desktop in that language starts it: the program follows the desktop's language.
-    if [ "$language" = ru ]; then
-        desktop_language=(LANGUAGE=ru LANG=ru_RU.UTF-8)
+    if [ "$language" != en ]; then
+        # The language's own country: ru_RU, uk_UA.
+        case $language in
+        uk) country=UA ;;
+        *) country=${language^^} ;;
+        esac
+        desktop_language=(LANGUAGE="$language" LANG="${language}_$country.UTF-8")
     else
         desktop_language=(LANGUAGE=en LANG=C.UTF-8)
     fi
