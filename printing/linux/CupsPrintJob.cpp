@@ -6,6 +6,7 @@
 
 #include "printing/DefaultPrinter.h"
 #include "report/PlatformError.h"
+#include "report/SafeFile.h"
 #include "report/SystemReason.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include <unistd.h>
 
@@ -30,8 +32,8 @@ struct Texts
 
 // While a job's file exists, SIGTERM and SIGINT remove it before they end the program as they
 // would have: the file may wait seconds on a print server that does not answer, and nothing else
-// would remove it. Only a signal that would end the program is taken; one that the program
-// ignores or handles itself, such as during a save, is left as it is.
+// would remove it. A signal that the program ignores or handles itself, such as during a save, is
+// left as it is (EndingSignalGuard).
 class FilesRemovedOnSignal
 {
 public:
@@ -46,7 +48,7 @@ public:
             std::memcpy(paths[slot], name.constData(), size_t(name.size()) + 1);
             used[slot] = true;
             if (++count == 1)
-                install();
+                guard.emplace(removeAll);
             return slot;
         }
         return -1;
@@ -59,7 +61,7 @@ public:
         const std::lock_guard<std::mutex> lock(mutex);
         used[slot] = false;
         if (--count == 0)
-            restore();
+            guard.reset();
     }
 
 private:
@@ -69,49 +71,23 @@ private:
             if (used[slot])
                 ::unlink(paths[slot]);
         }
-        struct sigaction standard = {};
-        standard.sa_handler = SIG_DFL;
-        sigemptyset(&standard.sa_mask);
-        ::sigaction(signal, &standard, nullptr);
-        ::raise(signal);
-    }
-
-    void install()
-    {
-        for (int i = 0; i < SignalCount; ++i) {
-            struct sigaction removing = {};
-            removing.sa_handler = removeAll;
-            sigemptyset(&removing.sa_mask);
-            installed[i] = ::sigaction(Signals[i], nullptr, &previous[i]) == 0 &&
-                           previous[i].sa_handler == SIG_DFL &&
-                           ::sigaction(Signals[i], &removing, nullptr) == 0;
-        }
-    }
-
-    void restore()
-    {
-        for (int i = 0; i < SignalCount; ++i) {
-            if (installed[i])
-                ::sigaction(Signals[i], &previous[i], nullptr);
-            installed[i] = false;
-        }
+        EndingSignalGuard::endAsTheSignalWould(signal);
     }
 
     static constexpr int Slots = 8;
-    static constexpr int SignalCount = 2;
-    static constexpr int Signals[SignalCount] = {SIGTERM, SIGINT};
     // Read by the signal handler, so plain memory that is never freed.
     static inline char paths[Slots][PATH_MAX] = {};
     static inline volatile std::sig_atomic_t used[Slots] = {};
     std::mutex mutex;
     int count = 0;
-    struct sigaction previous[SignalCount] = {};
-    bool installed[SignalCount] = {};
+    std::optional<EndingSignalGuard> guard;
 };
 
 FilesRemovedOnSignal &filesRemovedOnSignal()
 {
-    static FilesRemovedOnSignal files;
+    // Never taken down: a hand-over may let go of its file while the program's statics are being
+    // destroyed, and until then a signal must still find the file to remove.
+    static FilesRemovedOnSignal &files = *new FilesRemovedOnSignal;
     return files;
 }
 } // namespace
