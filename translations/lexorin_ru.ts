@@ -8117,7 +8117,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../printing/linux/CupsPrintJob.cpp" line="+145"/>
+        <location filename="../printing/linux/CupsPrintJob.cpp" line="+121"/>
         <source>The print job could not be prepared: %1</source>
         <translation>Не удалось подготовить задание печати: %1</translation>
     </message>
@@ -8417,17 +8417,17 @@ The name a screen reader says for the button Review mistakes.</extracomment>
 <context>
     <name>ReportOutput</name>
     <message>
-        <location filename="../report/ReportOutput.cpp" line="+104"/>
+        <location filename="../report/ReportOutput.cpp" line="+40"/>
         <source>The list of mistakes could not be saved as %1: %2</source>
         <translation>Не удалось сохранить список ошибок в файл %1: %2</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+35"/>
         <source>This system cannot write text in code page 1251.</source>
         <translation>Эта система не поддерживает запись текста в кодовой странице 1251.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The list of mistakes could not be saved as %1: it is not an ordinary file (it is a named pipe, a device or a folder), so it was left as it is.</source>
         <translation>Не удалось сохранить список ошибок в файл %1: это не обычный файл (а именованный канал, устройство или папка), поэтому он оставлен как есть.</translation>
     </message>

@@ -8121,7 +8121,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../printing/linux/CupsPrintJob.cpp" line="+145"/>
+        <location filename="../printing/linux/CupsPrintJob.cpp" line="+121"/>
         <source>The print job could not be prepared: %1</source>
         <translation>Не вдалося підготувати завдання друку: %1</translation>
     </message>
@@ -8421,17 +8421,17 @@ The name a screen reader says for the button Review mistakes.</extracomment>
 <context>
     <name>ReportOutput</name>
     <message>
-        <location filename="../report/ReportOutput.cpp" line="+104"/>
+        <location filename="../report/ReportOutput.cpp" line="+40"/>
         <source>The list of mistakes could not be saved as %1: %2</source>
         <translation>Не вдалося зберегти список помилок у файл %1: %2</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+35"/>
         <source>This system cannot write text in code page 1251.</source>
         <translation>Ця система не підтримує запис тексту в кодовій сторінці 1251.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The list of mistakes could not be saved as %1: it is not an ordinary file (it is a named pipe, a device or a folder), so it was left as it is.</source>
         <translation>Не вдалося зберегти список помилок у файл %1: це не звичайний файл (а іменований канал, пристрій або папка), тому його залишено без змін.</translation>
     </message>
