@@ -6,9 +6,9 @@
 
 # Measures Lexorin against a floor: a bare Qt window that links the same Qt modules and builds one
 # chart view. Builds both (Release, in build-bench/), then on one private Xvfb display:
-#   - start-up, the two programs alternating run by run (Lexorin also in Russian): launch until the
-#     first window is mapped and painted, seen from outside by lexorin_startwait; peak memory read
-#     from /proc after it;
+#   - start-up, the two programs alternating run by run (Lexorin also in each of its other
+#     languages): launch until the first window is mapped and painted, seen from outside by
+#     lexorin_startwait; peak memory read from /proc after it;
 #   - in-process, through lexorin_driver: peak memory after all four levels, click latencies,
 #     "Rezult" until the results window is painted, "Review mistakes" until the review is
 #     painted, memory over repeated scorings, Save and Print.
@@ -90,20 +90,25 @@ if [ -n "$BASELINE" ]; then
     BASE_APP="$WORK/baseline-build/app/lexorin"
 fi
 
-echo "Start-up: $RUNS runs of each program (and of Lexorin in Russian), alternating, on display $DISPLAY ..."
+languages=($(lexorin_translated_languages))
+echo "Start-up: $RUNS runs of each program (and of Lexorin in ${languages[*]}), alternating, on display $DISPLAY ..."
 : >"$WORK/floor.txt"
 : >"$WORK/app.txt"
 # One unmeasured run of each first, so that both start from the same warm file cache.
 "$STARTWAIT" 0 "$FLOOR" >/dev/null && "$STARTWAIT" 0 "$APP" >/dev/null || exit 1
-"$STARTWAIT" 0 "$APP" --language ru >/dev/null || exit 1
-: >"$WORK/app-ru.txt"
+for code in "${languages[@]}"; do
+    "$STARTWAIT" 0 "$APP" --language "$code" >/dev/null || exit 1
+    : >"$WORK/app-$code.txt"
+done
 : >"$WORK/baseline.txt"
 [ -z "$BASE_APP" ] || "$STARTWAIT" 0 "$BASE_APP" >/dev/null || exit 1
 for ((i = 0; i < RUNS; i++)); do
     "$STARTWAIT" 300 "$FLOOR" >>"$WORK/floor.txt" || exit 1
     "$STARTWAIT" 300 "$APP" >>"$WORK/app.txt" || exit 1
-    # In Russian: its catalogue and Qt's are loaded before the first window.
-    "$STARTWAIT" 300 "$APP" --language ru >>"$WORK/app-ru.txt" || exit 1
+    # In each other language: its catalogue and Qt's are loaded before the first window.
+    for code in "${languages[@]}"; do
+        "$STARTWAIT" 300 "$APP" --language "$code" >>"$WORK/app-$code.txt" || exit 1
+    done
     [ -z "$BASE_APP" ] || "$STARTWAIT" 300 "$BASE_APP" >>"$WORK/baseline.txt" || exit 1
 done
 
@@ -129,8 +134,8 @@ GLIBC_TUNABLES=glibc.malloc.tcache_count=0 \
 }
 
 CSV=${LEXORIN_BENCH_CSV:-$LEXORIN_ROOT/build-bench/bench.csv}
-python3 - "$WORK" "$CSV" "$PRINT_NOTE" "$BASELINE" <<'EOF'
-import csv, re, statistics, sys
+LEXORIN_BENCH_LANGUAGES="${languages[*]}" python3 - "$WORK" "$CSV" "$PRINT_NOTE" "$BASELINE" <<'EOF'
+import csv, os, re, statistics, sys
 
 work, out, print_note, baseline = sys.argv[1:5]
 
@@ -155,11 +160,12 @@ def ok(flag):
 rows.append(["start-up to painted window, median ms", f"{a_med_ms:.1f}",
              f"range {spread(a_ms)} / floor {spread(f_ms)}", f"{f_med_ms:.1f}",
              f"{a_med_ms / f_med_ms:.3f}", "<= 1.10x", ok(a_med_ms <= 1.10 * f_med_ms)])
-r_ms, r_kb = runs("app-ru")
-r_med_ms = statistics.median(r_ms)
-rows.append(["start-up in Russian (--language ru), median ms", f"{r_med_ms:.1f}",
-             f"range {spread(r_ms)} / English {spread(a_ms)}", f"{a_med_ms:.1f} (English)",
-             f"{r_med_ms / a_med_ms:.3f}", "<= 1.05x English", ok(r_med_ms <= 1.05 * a_med_ms)])
+for code in os.environ["LEXORIN_BENCH_LANGUAGES"].split():
+    r_ms, r_kb = runs("app-" + code)
+    r_med_ms = statistics.median(r_ms)
+    rows.append([f"start-up with --language {code}, median ms", f"{r_med_ms:.1f}",
+                 f"range {spread(r_ms)} / English {spread(a_ms)}", f"{a_med_ms:.1f} (English)",
+                 f"{r_med_ms / a_med_ms:.3f}", "<= 1.05x English", ok(r_med_ms <= 1.05 * a_med_ms)])
 if baseline:
     b_ms, _ = runs("baseline")
     b_med_ms = statistics.median(b_ms)
