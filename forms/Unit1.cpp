@@ -11,18 +11,17 @@
 #include "desktop/Language.h"
 #include "desktop/PageOpener.h"
 #include "forms/Shutdown.h"
+#include "forms/TestNarration.h"
 #include "forms/Unit2.h"
 #include "report/Maker.h"
 #include "report/MistakeList.h"
 #include "report/Review.h"
-#include "report/Spoken.h"
 #include "widgets/BakedPictures.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignedWindow.h"
 #include "widgets/LinkActivator.h"
 #include "widgets/OutlinedBox.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -96,55 +95,15 @@ QString placeOfShownQuestion()
     return TForm1::tr("Question %1 of %2").arg(LevelPos[L] + 1).arg(LevelCounts[L]);
 }
 
-int tickedQuestions(int level)
-{
-    int ticked = 0;
-    for (int q = first(level); q < first(level) + LevelCounts[level]; ++q)
-        ticked += std::any_of(GivenAnswers[q].begin(), GivenAnswers[q].end(),
-                              [](quint8 tick) { return tick == 1; });
-    return ticked;
-}
-
-QString endOfLevel()
-{
-    const int L = CurrentLevel;
-    //: Said when the learner steps past a level's last question; "Result" is the button that
-    //: reads "Rezult".
-    return TForm1::tr("End of the %1. You answered %n of %2 questions. Result shows your score.",
-                      nullptr, tickedQuestions(L))
-        .arg(LevelNames->at(L))
-        .arg(LevelCounts[L]);
-}
-
 } // namespace
 
-// A screen reader hears the question once, where the focus lands: the first option carries the
-// place and the stem, the other options and the buttons only themselves, so that stepping through
-// the options is short. Names are said as words ("nothing, leave the gap empty"), never as the
-// screen's symbols.
-void TForm1::announceShownQuestion(bool focusWasOnFirstOption)
+// The question's place shows in the strip's corner, and the keyboard goes through its options
+// from the first, where the focus lands and a screen reader hears the question once.
+void TForm1::focusShownQuestion(bool focusWasOnFirstOption)
 {
-    const QString place = placeOfShownQuestion();
-    QuestionLabel->setAccessibleDescription(tr("Question %1 of %2, %3")
-                                                .arg(LevelPos[CurrentLevel] + 1)
-                                                .arg(LevelCounts[CurrentLevel])
-                                                .arg(LevelNames->at(CurrentLevel)));
-    QAccessibleEvent changed(QuestionLabel.data(), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    narration->describeShownQuestion();
     const TVopros &question = *Questions[ShownQuestion];
-    // The sentence around the level's name is said as words too (a translation may quote the
-    // name); the stem, already in words, goes in last.
-    //: Heard on the first option of each question: its place, the level and the stem.
-    const QString heard = spokenText(tr("Question %1 of %2, %3. %4")
-                                         .arg(LevelPos[CurrentLevel] + 1)
-                                         .arg(LevelCounts[CurrentLevel])
-                                         .arg(LevelNames->at(CurrentLevel)))
-                              .arg(spokenStem(question));
-    for (int k = 0; k < question.Count; ++k) {
-        OptionBoxes[k]->setAccessibleName(spokenOption(question.Options[k]));
-        OptionBoxes[k]->setAccessibleDescription(k == 0 ? heard : QString());
-    }
-    PlaceLabel->setText(place);
+    PlaceLabel->setText(placeOfShownQuestion());
     PlaceLabel->show();
     // The options follow the tabs, and the buttons the options, in the order of the layout.
     QWidget::setTabOrder(TabControl1->tabBar(), OptionBoxes[0]);
@@ -155,7 +114,7 @@ void TForm1::announceShownQuestion(bool focusWasOnFirstOption)
     // a screen reader, so the question is told as a notice.
     OptionBoxes[0]->setFocus(Qt::OtherFocusReason);
     if (focusWasOnFirstOption)
-        announce(heard);
+        narration->tellShownQuestion();
 }
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
@@ -165,8 +124,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     applyDesignedWindow(this);
     // Start, Back, Next, Exit and the link must be reachable on any screen.
     placeDesigned(this, QPoint(130, 74), {BitBtn2, BitBtn4, BitBtn1, BitBtn3, Label1});
-    // The caption's brackets and leading blanks are for the eye.
-    setAccessibleName(spokenText(windowTitle()));
     // The picture's words are in the language of the rest of the window.
     const LanguageInfo &language = infoOf(currentLanguage());
     Image1->setPicture(language.introPicture->image(), language.introPicture2x->image());
@@ -175,7 +132,23 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     //: language of the interface.
     Image1->setAccessibleName(tr("Lexorin, English Grammar Test: Basic, Pre-Intermediate, "
                                  "Intermediate, Advanced. Choose a level, then press Start."));
-    describeAsTabBar(TabControl1->tabBar());
+
+    layOutFooter();
+    startTestState();
+    TabControl1->setTabs(*LevelNames);
+    addQuestionControls();
+    BuildQuestionBank(Questions, LevelCounts);
+    LevelSize = LevelCounts;
+    connectHandlers();
+    reachEverythingByKeys();
+    // Last, as it names the controls made above.
+    narration = std::make_unique<TestNarration>(*this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::layOutFooter()
+{
     QFont linkFont = Label1->font();
     linkFont.setBold(true);
     linkFont.setUnderline(true);
@@ -188,7 +161,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     for (QLabel *label : {Label1, Label2, Label3, Label4})
         widenToFit(label);
     Label4->hide();
+}
 
+void TForm1::startTestState()
+{
     FirstShow = 1;
     Asking = 1;
     CurrentLevel = 0;
@@ -214,8 +190,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
         tr("Intermediate Level"),
         //: A level's name: its tab, and quoted in every text about the level.
         tr("Advanced Level")});
-    TabControl1->setTabs(*LevelNames);
+}
 
+// The controls that show one question at a time, made once and put on the tab strip or taken off
+// it as the learner moves.
+void TForm1::addQuestionControls()
+{
     // Where the learner is, shown small in the strip's free corner below the options, in the
     // question state only.
     PlaceLabel = new QLabel(TabControl1);
@@ -249,12 +229,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
         box->resize(std::max(20, box->sizeHint().width()), box->sizeHint().height());
         box->hide();
     }
-    for (int k = 0; k < kMaxOptions; ++k)
-        labelControl(OptionBoxes[k], OptionLabels[k]);
+}
 
-    BuildQuestionBank(Questions, LevelCounts);
-    LevelSize = LevelCounts;
-
+void TForm1::connectHandlers()
+{
     connectHandler(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connectHandler(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connectHandler(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
@@ -267,19 +245,18 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // blue, with no face of its own behind it.
     link->setInk(Qt::blue, QColor(0x8c, 0xb4, 0xff));
     connectHandler(link, &LinkActivator::activated, this, &TForm1::Label1Click);
+}
 
-    // The keyboard reaches everything a mouse can, in the layout's order: the tabs, the options of
-    // the question on screen, Next, Start, Exit, Back, then the link; a focused button with
-    // Return; the options by their numbers.
+// The keyboard reaches everything a mouse can, in the layout's order: the tabs, the options of the
+// question on screen, Next, Start, Exit, Back, then the link; a focused button with Return; the
+// options by their numbers.
+void TForm1::reachEverythingByKeys()
+{
     setTabOrder(TabControl1->tabBar(), BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, BitBtn4);
     setTabOrder(BitBtn4, Label1);
-    // Said as a teacher says them; the captions keep their arrows.
-    BitBtn1->setAccessibleName(tr("Next"));
-    BitBtn4->setAccessibleName(tr("Back"));
-    BitBtn2->setAccessibleDescription(tr("Clears the ticks of this level and begins it again."));
     pressFocusedButtonsOnReturn(this);
     onDigitKeys(this, kMaxOptions, [this](int k) {
         if (!TabControl1->holds(OptionBoxes[k]))
@@ -351,7 +328,7 @@ void TForm1::MyFun(QObject *)
         if (Asking == 0) {
             TabControl1->insertControl(QuestionLabel);
             BitBtn1->setText(nextCaption());
-            BitBtn1->setAccessibleName(tr("Next"));
+            narration->mainButtonAsks();
             Asking = 1;
         } else if (FirstShow == 0) {
             takeOffShownQuestion();
@@ -369,19 +346,19 @@ void TForm1::MyFun(QObject *)
             TabControl1->insertControl(OptionLabels[k]);
         }
         ShownQuestion = CurrentQuestion;
-        announceShownQuestion(onFirstOption);
+        focusShownQuestion(onFirstOption);
     } else if (Asking == 1) {
         //: The main button past a level's last question, which scores the level: the layout's
         //: own spelling of "Result" in English. A button of 75 pixels.
         BitBtn1->setText(tr("Rezult"));
-        BitBtn1->setAccessibleName(tr("Result"));
+        narration->mainButtonScores();
         Asking = 0;
         TabControl1->removeControl(QuestionLabel);
         takeOffShownQuestion();
         PlaceLabel->hide();
         if (onAnOption)
             BitBtn1->setFocus(Qt::OtherFocusReason);
-        announce(endOfLevel());
+        narration->tellEndOfLevel();
     }
 }
 
@@ -445,11 +422,7 @@ void TForm1::TabControl1Change(QObject *)
     CurrentLevel = TabControl1->TabIndex();
     if (FirstShow == 0)
         MyFun(this);
-    // A new question has told of itself; otherwise the level is told, as nothing else changes.
-    if (FirstShow == 1)
-        announce(tr("%1. Start begins it.").arg(LevelNames->at(CurrentLevel)));
-    else if (Asking == 0)
-        announce(endOfLevel());
+    narration->tellLevelChosen();
 }
 
 void TForm1::Label1Click(QObject *)

@@ -9,7 +9,7 @@
 // builds the question bank. The handlers step through the questions of the selected level and
 // keep the ticks in the test state below; past a level's last question the main button reads
 // "Rezult", and pressing it scores the level (report/MistakeList) and shows the outcome in the
-// results window (Unit2).
+// results window (Unit2). What a screen reader is told at each step is TestNarration's.
 //
 // The names are the layout's own and are kept on purpose, so that the window, its handlers and
 // its state can be read side by side with the layout. What they stand for:
@@ -54,6 +54,7 @@
 
 class QCheckBox;
 class QLabel;
+class TestNarration;
 
 // The test state, shared by the handlers of the one test window and living as long as the program.
 extern LevelTable LevelSize;
@@ -83,6 +84,7 @@ class TForm1 : public QWidget, public Ui::Form1
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     void FormClose(QObject *Sender);
     void BitBtn1Click(QObject *Sender);
@@ -100,9 +102,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void layOutFooter();
+    void startTestState();
+    void addQuestionControls();
+    void connectHandlers();
+    void reachEverythingByKeys();
+
     void applyFirstShowLayout();
-    void announceShownQuestion(bool focusWasOnFirstOption);
+    void focusShownQuestion(bool focusWasOnFirstOption);
     void takeOffShownQuestion();
+
+    std::unique_ptr<TestNarration> narration;
 };
 
 extern TForm1 *Form1;

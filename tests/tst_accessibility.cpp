@@ -371,6 +371,43 @@ private slots:
         QCOMPARE(aboutTheQuestion, announced);
     }
 
+    // What changes away from the focus is told as a notice of the test window, in words: a level
+    // picked before Start, and a level's end, stepped into or picked again. A question shown where
+    // the focus lands is heard on the focus, not as a notice.
+    void testWindowNoticesSayWhatChanged_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("level picked before Start")
+            << ""
+            << "2" << QStringList{"Intermediate Level. Start begins it."};
+        QTest::newRow("past the last question")
+            << "Sa" + QString(29, QLatin1Char('N')) << "N"
+            << QStringList{"End of the Basic Level. You answered 1 of 30 questions. Result shows "
+                           "your score."};
+        QTest::newRow("a level stepped through picked again")
+            << through(0) + through(1) << "0"
+            << QStringList{"End of the Basic Level. You answered 0 of 30 questions. Result shows "
+                           "your score."};
+        QTest::newRow("Start") << ""
+                               << "S" << QStringList{};
+    }
+
+    void testWindowNoticesSayWhatChanged()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, action);
+        QFETCH(QStringList, notices);
+        if (!QAccessible::isActive())
+            QSKIP("No screen reader bridge is active: run under a session bus with the "
+                  "accessibility bus (see tests/CMakeLists.txt).");
+        play(*windows.form, before);
+        heard.clear();
+        play(*windows.form, action);
+        QCOMPARE(noticesIn(windows.form), notices);
+    }
+
     // After every move that shows a question, the focus is on its first option, which alone
     // carries the place and the stem: the stem is heard once, not on every option and button.
     void focusLandsOnTheFirstOptionWithTheStem_data()

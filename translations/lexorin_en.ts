@@ -177,7 +177,7 @@
 <context>
     <name>TForm1</name>
     <message numerus="yes">
-        <location filename="../forms/Unit1.cpp" line="+113"/>
+        <location filename="../forms/TestNarration.cpp" line="+91"/>
         <source>End of the %1. You answered %n of %2 questions. Result shows your score.</source>
         <extracomment>Said when the learner steps past a level&apos;s last question; &quot;Result&quot; is the button that reads &quot;Rezult&quot;.</extracomment>
         <translation>

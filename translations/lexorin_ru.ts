@@ -799,7 +799,7 @@ Qt&apos;s own options, such as -platform NAME or -display DISPLAY, are accepted 
     </message>
     <message>
         <location/>
-        <location filename="../forms/Unit1.cpp" line="+85"/>
+        <location filename="../forms/Unit1.cpp" line="+84"/>
         <source>Next &gt;</source>
         <extracomment>A button of 75 pixels: the next question.</extracomment>
         <translation>Далее &gt;</translation>
@@ -8864,7 +8864,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Вопрос %1 из %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location filename="../forms/TestNarration.cpp" line="+91"/>
         <source>End of the %1. You answered %n of %2 questions. Result shows your score.</source>
         <extracomment>Said when the learner steps past a level&apos;s last question; &quot;Result&quot; is the button that reads &quot;Rezult&quot;.</extracomment>
         <translation>
@@ -8874,7 +8874,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-41"/>
         <source>Question %1 of %2, %3</source>
         <translation>Вопрос %1 из %2, уровень «%3»</translation>
     </message>
@@ -8885,19 +8885,19 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Вопрос %1 из %2, уровень «%3». %4</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../forms/Unit1.cpp" line="+38"/>
         <source>Lexorin, English Grammar Test: Basic, Pre-Intermediate, Intermediate, Advanced. Choose a level, then press Start.</source>
         <extracomment>The intro picture, which shows the program&apos;s name, what it is and the four levels, in the language of the interface.</extracomment>
         <translation>Lexorin, тест по грамматике английского языка: уровни «Начальный», «Ниже среднего», «Средний» и «Продвинутый». Выберите уровень и нажмите «Начать».</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+27"/>
         <source>tel./fax: %1</source>
         <extracomment>The maker&apos;s telephone and fax number at the foot of the window, in a small space.</extracomment>
         <translation>тел./факс: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Basic Level</source>
         <extracomment>A level&apos;s name: its tab, and quoted in every text about the level. The four tabs share one row of 549 pixels.</extracomment>
         <translation>Начальный</translation>
@@ -8921,23 +8921,23 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Продвинутый</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <location line="+74"/>
+        <location filename="../forms/TestNarration.cpp" line="-19"/>
+        <location line="+37"/>
         <source>Next</source>
         <translation>Далее</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-36"/>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Clears the ticks of this level and begins it again.</source>
         <translation>Снимает отметки этого уровня и начинает его заново.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../forms/Unit1.cpp" line="+75"/>
         <source>Key %1 ticks or unticks this option</source>
         <translation>Клавиша %1 ставит или снимает отметку у этого варианта</translation>
     </message>
@@ -8948,12 +8948,12 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Результат</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../forms/TestNarration.cpp" line="+39"/>
         <source>Result</source>
         <translation>Результат</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+18"/>
         <source>%1. Start begins it.</source>
         <translation>Уровень «%1». Кнопка «Начать» начнёт его.</translation>
     </message>

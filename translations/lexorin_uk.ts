@@ -803,7 +803,7 @@ Qt&apos;s own options, such as -platform NAME or -display DISPLAY, are accepted 
     </message>
     <message>
         <location/>
-        <location filename="../forms/Unit1.cpp" line="+85"/>
+        <location filename="../forms/Unit1.cpp" line="+84"/>
         <source>Next &gt;</source>
         <extracomment>A button of 75 pixels: the next question.</extracomment>
         <translation>Далі &gt;</translation>
@@ -8868,7 +8868,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Запитання %1 з %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location filename="../forms/TestNarration.cpp" line="+91"/>
         <source>End of the %1. You answered %n of %2 questions. Result shows your score.</source>
         <extracomment>Said when the learner steps past a level&apos;s last question; &quot;Result&quot; is the button that reads &quot;Rezult&quot;.</extracomment>
         <translation>
@@ -8878,7 +8878,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-41"/>
         <source>Question %1 of %2, %3</source>
         <translation>Запитання %1 з %2, рівень «%3»</translation>
     </message>
@@ -8889,19 +8889,19 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Запитання %1 з %2, рівень «%3». %4</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../forms/Unit1.cpp" line="+38"/>
         <source>Lexorin, English Grammar Test: Basic, Pre-Intermediate, Intermediate, Advanced. Choose a level, then press Start.</source>
         <extracomment>The intro picture, which shows the program&apos;s name, what it is and the four levels, in the language of the interface.</extracomment>
         <translation>Lexorin, тест з англійської граматики: рівні «Базовий», «Нижче середнього», «Середній» і «Просунутий». Виберіть рівень і натисніть «Почати».</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+27"/>
         <source>tel./fax: %1</source>
         <extracomment>The maker&apos;s telephone and fax number at the foot of the window, in a small space.</extracomment>
         <translation>тел./факс: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Basic Level</source>
         <extracomment>A level&apos;s name: its tab, and quoted in every text about the level. The four tabs share one row of 549 pixels.</extracomment>
         <translation>Базовий</translation>
@@ -8925,23 +8925,23 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Просунутий</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <location line="+74"/>
+        <location filename="../forms/TestNarration.cpp" line="-19"/>
+        <location line="+37"/>
         <source>Next</source>
         <translation>Далі</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-36"/>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Clears the ticks of this level and begins it again.</source>
         <translation>Знімає позначки цього рівня й починає його заново.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../forms/Unit1.cpp" line="+75"/>
         <source>Key %1 ticks or unticks this option</source>
         <translation>Клавіша %1 ставить або знімає позначку цього варіанта</translation>
     </message>
@@ -8952,12 +8952,12 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Результат</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../forms/TestNarration.cpp" line="+39"/>
         <source>Result</source>
         <translation>Результат</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+18"/>
         <source>%1. Start begins it.</source>
         <translation>Рівень «%1». Кнопка «Почати» розпочне його.</translation>
     </message>
