@@ -223,8 +223,8 @@ std::vector<double> timedPracticeNext(int level, int count)
     std::vector<double> samples;
     samples.reserve(count);
     const AnswerTable none{};
-    const LevelReview missed = reviewLevel(Questions, none, firstQuestionOf(LevelCounts, level),
-                                           LevelCounts[level], QStringLiteral("Level"));
+    const LevelResult missed = scoreLevel(Questions, none, firstQuestionOf(LevelCounts, level),
+                                          LevelCounts[level], QStringLiteral("Level"));
     while (int(samples.size()) < count) {
         PracticeWindow practice(Form1);
         QTimer::singleShot(0, &practice, [&] {
@@ -302,7 +302,7 @@ QStringList listOf120Lines()
 {
     QStringList lines;
     while (lines.size() < 120)
-        lines += *Mistakes;
+        lines += LastResult->mistakes;
     return lines.mid(0, 120);
 }
 

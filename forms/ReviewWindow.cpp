@@ -97,9 +97,9 @@ ReviewWindow::ReviewWindow(QWidget *parent)
             [this] { moveToCard(-1); });
 }
 
-void ReviewWindow::showReview(LevelReview levelReview)
+void ReviewWindow::showReview(LevelResult result)
 {
-    review = std::move(levelReview);
+    reviewed = std::move(result);
     fill();
     fitOnScreen(this);
     exec();
@@ -110,13 +110,14 @@ void ReviewWindow::fill()
     qDeleteAll(cards);
     cards.clear();
     lastCard = nullptr;
-    setWindowTitle(review.heading());
-    heading->setText(review.heading());
-    grammarLevel->showScores(review.scoresSoFar);
+    const QString headline = reviewHeading(reviewed);
+    setWindowTitle(headline);
+    heading->setText(headline);
+    grammarLevel->showScores(reviewed.scoresSoFar);
     // A screen reader names the window before the focused card, in the same breath and in words:
     // the heading, then the indication and the weak points in few words. The head, one Shift+Tab
     // above the first card, has the weak points and, above them, the scores and the rest.
-    weakPoints->showPoints(weakPointsOf(review));
+    weakPoints->showPoints(weakPointsOf(reviewed));
     const auto joined = [](QString said, const QString &part) {
         if (part.isEmpty())
             return said;
@@ -127,9 +128,9 @@ void ReviewWindow::fill()
     };
     // Back from a practice, the window is named again: by then the weak points have been heard,
     // so only the heading and the indication are said once more.
-    nameOnReturn = spokenText(joined(review.heading(), grammarLevel->spokenSummary()));
-    setAccessibleName(spokenText(joined(joined(review.heading(), grammarLevel->spokenSummary()),
-                                        weakPoints->spokenSummary())));
+    nameOnReturn = spokenText(joined(headline, grammarLevel->spokenSummary()));
+    setAccessibleName(spokenText(
+        joined(joined(headline, grammarLevel->spokenSummary()), weakPoints->spokenSummary())));
     heading->setAccessibleName(accessibleName());
     next = 0;
     // The window shows the cards of a first screen at once and builds the others right after its
@@ -147,15 +148,15 @@ void ReviewWindow::fill()
         buildCards(3);
         restToBuild = true;
     }
-    tryAgainButton->setVisible(review.mistakeCount() > 0);
+    tryAgainButton->setVisible(reviewed.mistakeCount() > 0);
     applyVisibility();
 }
 
 void ReviewWindow::buildCards(int wrongWanted)
 {
     const bool all = showRightToo->isChecked();
-    while (next < int(review.questions.size()) && wrongWanted != 0) {
-        const ReviewedQuestion &q = review.questions[next++];
+    while (next < int(reviewed.questions.size()) && wrongWanted != 0) {
+        const ReviewedQuestion &q = reviewed.questions[next++];
         auto *card = new ReviewCard(q, cardsPanel);
         card->setVisible(all || !q.right);
         cardsLayout->insertWidget(cardsLayout->count() - 1, card);
@@ -214,7 +215,7 @@ void ReviewWindow::applyVisibility(bool moveFocus)
         if (!firstShown && card->isVisibleTo(cardsPanel))
             firstShown = card;
     }
-    nothingToReview->setVisible(review.mistakeCount() == 0 && !all);
+    nothingToReview->setVisible(reviewed.mistakeCount() == 0 && !all);
     scroller->setVisible(firstShown != nullptr || grammarLevel->isVisibleTo(cardsPanel) ||
                          weakPoints->isVisibleTo(cardsPanel));
     scroller->verticalScrollBar()->setValue(0);
@@ -275,7 +276,7 @@ void ReviewWindow::goToPoint(int index)
 void ReviewWindow::practiseMistakes()
 {
     std::vector<ReviewedQuestion> missed;
-    for (const ReviewedQuestion &q : review.questions) {
+    for (const ReviewedQuestion &q : reviewed.questions) {
         if (!q.right)
             missed.push_back(q);
     }

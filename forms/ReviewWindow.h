@@ -9,8 +9,8 @@
 // marked, what went wrong, why), under a heading with the score, the indicative grammar level of
 // the levels scored so far (GrammarLevelPanel) and the grammar points of the mistakes, each a way
 // to its mistakes (WeakPointsPanel). "Show the questions I got right too" adds the
-// others. It is handed a copy of what was scored (report/Review) and changes nothing
-// of the test: not the ticks, the positions, the scores or the list of mistakes.
+// others. It is handed a copy of the scored level (report/LevelResult) and changes
+// nothing of the test: not the ticks, the positions, the scores or the list of mistakes.
 //
 // The keyboard reaches everything: Tab goes through the cards, the check box and the buttons, and
 // Alt+S and Alt+T reach the box and "Try these again" from anywhere;
@@ -18,7 +18,7 @@
 // "Close" and the window manager close it. "Try these again" practises the missed questions
 // (PracticeWindow).
 
-#include "report/Review.h"
+#include "report/LevelResult.h"
 
 #include <QDialog>
 #include <QList>
@@ -41,8 +41,8 @@ class ReviewWindow : public QDialog
 public:
     explicit ReviewWindow(QWidget *parent);
 
-    // Shows `review` modally and returns when the window has closed.
-    void showReview(LevelReview review);
+    // Shows the review of `result` modally and returns when the window has closed.
+    void showReview(LevelResult result);
 
     // The cards a person can see now, in order.
     QList<ReviewCard *> visibleCards();
@@ -76,7 +76,7 @@ private:
     void goToPoint(int index);
     void practiseMistakes();
 
-    LevelReview review;
+    LevelResult reviewed;
     // The window's name as a screen reader hears it on coming back from a practice.
     QString nameOnReturn;
     QScrollArea *scroller;

@@ -14,8 +14,6 @@
 #include "forms/TestNarration.h"
 #include "forms/Unit2.h"
 #include "report/Maker.h"
-#include "report/MistakeList.h"
-#include "report/Review.h"
 #include "widgets/BakedPictures.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignedWindow.h"
@@ -42,7 +40,7 @@ qint32 CurrentQuestion = 0;
 qint32 ShownQuestion = 0;
 quint8 FirstShow = 1;
 quint8 Asking = 1;
-std::unique_ptr<QStringList> Mistakes;
+std::unique_ptr<LevelResult> LastResult;
 std::unique_ptr<QStringList> LevelNames;
 QPointer<QLabel> QuestionLabel;
 std::unique_ptr<QFont> QuestionFont;
@@ -53,8 +51,8 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-// The scores the test state keeps, counted as the results window counts them, of the levels
-// scored so far, as the review's head reads them.
+// The scores the test state keeps of the levels scored so far, right answers of each level's
+// questions as its result counted them, as the review's head reads them.
 ScoresSoFar scoresSoFar()
 {
     ScoresSoFar soFar;
@@ -178,7 +176,7 @@ void TForm1::startTestState()
     LevelScored.fill(0);
 
     setShuttingDown(false);
-    Mistakes = std::make_unique<QStringList>();
+    LastResult = std::make_unique<LevelResult>();
     // The names of the tabs, which every text about a level quotes.
     LevelNames = std::make_unique<QStringList>(QStringList{
         //: A level's name: its tab, and quoted in every text about the level. The four tabs
@@ -280,7 +278,7 @@ void TForm1::FormClose(QObject *)
     // Clicks already queued for either window must not reach handlers that read what is released
     // here.
     setShuttingDown(true);
-    Mistakes.reset();
+    LastResult.reset();
     LevelNames.reset();
     if (QuestionLabel)
         QuestionLabel->deleteLater();
@@ -387,14 +385,14 @@ void TForm1::BitBtn1Click(QObject *)
         return;
     const int L = CurrentLevel;
     if (Asking == 0) {
-        LevelErrors[L] = scoreLevel(Questions, GivenAnswers, first(L), LevelCounts[L], *Mistakes);
+        // Scored once: what the results window, the review and the grammar level show all comes
+        // from this one result.
+        *LastResult =
+            scoreLevel(Questions, GivenAnswers, first(L), LevelCounts[L], LevelNames->at(L));
+        LevelErrors[L] = LastResult->mistakeCount();
         LevelScored[L] = 1;
-        LevelReview review =
-            reviewLevel(Questions, GivenAnswers, first(L), LevelCounts[L], LevelNames->at(L));
-        review.scoresSoFar = scoresSoFar();
-        Form2->setLevelReview(std::move(review));
-        Form2->ActivateMy(LevelSize[L], kQuestionsPerLevel - LevelErrors[L], LevelNames->at(L),
-                          *Mistakes);
+        LastResult->scoresSoFar = scoresSoFar();
+        Form2->ActivateMy(*LastResult);
         return;
     }
     if (FirstShow == 1)

@@ -8,7 +8,7 @@
 // buttons and the footer; its constructor adds the controls that show one question at a time and
 // builds the question bank. The handlers step through the questions of the selected level and
 // keep the ticks in the test state below; past a level's last question the main button reads
-// "Rezult", and pressing it scores the level (report/MistakeList) and shows the outcome in the
+// "Rezult", and pressing it scores the level (report/LevelResult) and shows the outcome in the
 // results window (Unit2). What a screen reader is told at each step is TestNarration's.
 //
 // The names are the layout's own and are kept on purpose, so that the window, its handlers and
@@ -36,14 +36,17 @@
 //   FirstShow 0, Asking 1   question: the question at LevelPos[CurrentLevel] is on the tab strip
 //   FirstShow 0, Asking 0   result: the level was stepped through; BitBtn1 reads "Rezult"
 //
-// (FirstShow 1 with Asking 0 never happens.) LevelSize is a copy of LevelCounts because it is
-// what the results window is handed as a level's question count, while LevelCounts bounds the
-// loops. Mistakes is this window's: the scoring rewrites it, the results window reads it as
-// ReportLines, and FormClose releases it. From that moment the program is ending (forms/Shutdown):
-// every handler of either window that reads the test state, Mistakes included, returns at once, so
-// a click still queued for either window finds nothing to do and never reads what was released.
+// (FirstShow 1 with Asking 0 never happens.) LevelSize is the copy of LevelCounts that the test
+// state keeps from the design; the results window counts a level's questions off its result, and
+// LevelCounts bounds the loops. LastResult is this window's: "Rezult" scores the level once into
+// it (report/LevelResult), the results window reads it (the chart, Print and Save, the review and
+// its grammar level), and FormClose releases it. From that moment the program is ending
+// (forms/Shutdown): every handler of either window that reads the test state, LastResult included,
+// returns at once, so a click still queued for either window finds nothing to do and never reads
+// what was released.
 
 #include "bank/QuestionBank.h"
+#include "report/LevelResult.h"
 #include "ui_Unit1.h"
 
 #include <QPointer>
@@ -70,8 +73,9 @@ extern qint32 CurrentQuestion;
 extern qint32 ShownQuestion;
 extern quint8 FirstShow;
 extern quint8 Asking;
-// Read by the results window as its ReportLines.
-extern std::unique_ptr<QStringList> Mistakes;
+// The level scored last, with its list of mistakes; made empty with the window, before any level
+// is scored. The results window reads it, not a copy.
+extern std::unique_ptr<LevelResult> LastResult;
 extern std::unique_ptr<QStringList> LevelNames;
 extern QPointer<QLabel> QuestionLabel;
 extern std::unique_ptr<QFont> QuestionFont;

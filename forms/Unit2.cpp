@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 
-const QStringList *ReportLines = nullptr;
 TForm2 *Form2 = nullptr;
 
 namespace {
@@ -120,30 +119,30 @@ void TForm2::pollJobCheck()
     throw PlatformError(text);
 }
 
-void TForm2::setLevelReview(LevelReview levelReviewed)
-{
-    levelReview = std::move(levelReviewed);
-    ReviewMistakesButton->setEnabled(true);
-}
-
 void TForm2::ReviewMistakesButtonClick(QObject *)
 {
     // A press that comes while the review is open (the delayed click of a screen reader's press,
-    // with a click just before it) would fill it again inside itself, from its first card.
-    if (shuttingDown() || !levelReview || (review && review->isVisible()))
+    // with a click just before it) would fill it again inside itself, from its first card. One
+    // that comes after the showing (the button is off then) has no level of its own to review.
+    if (shuttingDown() || !levelResult || !ReviewMistakesButton->isEnabled() ||
+        (review && review->isVisible()))
         return;
     // Built at the first review, not with the window, so that a start pays nothing for it.
     if (!review)
         review = new ReviewWindow(this);
-    review->showReview(*levelReview);
+    review->showReview(*levelResult);
     // Back from the review, the learner hears the score again, where every showing begins.
     if (!shuttingDown())
         Chart1->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm2::ActivateMy(int all, int correct, QString levelName, const QStringList &list)
+void TForm2::ActivateMy(const LevelResult &result)
 {
-    ReportLines = &list;
+    levelResult = &result;
+    ReviewMistakesButton->setEnabled(true);
+    const int all = result.questionCount();
+    const int correct = result.rightCount();
+    const QString &levelName = result.levelName;
     shownLevel = levelName;
     Chart1->clearTitle();
     //: The chart's title: a level's name, as its tab reads.
@@ -171,8 +170,7 @@ void TForm2::FormClose(QObject *)
     // Whatever this showing put up goes, so the next showing starts from an empty chart.
     while (Series1->count() > 0)
         Series1->deletePoint(0);
-    // Each showing is handed the review of the level it shows, or none.
-    levelReview.reset();
+    // The review belongs to the showing of its level.
     ReviewMistakesButton->setEnabled(false);
     // A status belongs to the showing it happened in, and so does the question of what became
     // of a job printed in it.
@@ -200,7 +198,7 @@ void TForm2::BitBtn2Click(QObject *)
         return;
     showStatus(BitBtn2, QString());
     const std::unique_ptr<PrintJob> job = openPrintJob();
-    const int pages = printReport(*ReportLines, *job);
+    const int pages = printReport(levelResult->mistakes, *job);
     //: The status line after Print: the pages sent and the printer's name.
     showStatus(BitBtn2, tr("Sent %n pages to %1.", nullptr, pages).arg(job->destination()));
     if (PrintJob::FollowUp followUp = job->followUp())
@@ -232,7 +230,7 @@ void TForm2::BitBtn3Click(QObject *)
 
     lastSaveName = SaveDialog1->selectedFiles().value(0);
     showStatus(BitBtn3, QString());
-    const qsizetype lines = saveReportFile(*ReportLines, lastSaveName);
+    const qsizetype lines = saveReportFile(levelResult->mistakes, lastSaveName);
     //: The status line after Save: the lines the file holds and its name.
     const QString saved = tr("Saved %n lines as %1.", nullptr, int(lines));
     const QString path = QDir::toNativeSeparators(lastSaveName);

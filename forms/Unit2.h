@@ -6,10 +6,12 @@
 
 // The results window: the outcome of one scored level as two bars, "All" and "Correct", under
 // the level's name, with the buttons that print or save the list of mistakes. The test window
-// (Unit1) shows it modally through ActivateMy and hands it its list of mistakes; this window reads
-// that list and never changes, copies or frees it. ReportOutput (report/) turns the list into
-// printed rows and pages or into the bytes of a text file; the rows go to a PrintJob, the default
-// printer's (printing/) unless a test records the job through openPrintJob.
+// (Unit1) shows it modally through ActivateMy and hands it the level's result (report/LevelResult),
+// scored once: the bars are its figures, Print and Save take its list, and "Review mistakes" its
+// questions. This window never changes or frees the result, and keeps no copy of it (the review
+// works on one of its own). ReportOutput (report/) turns the list into printed rows and pages or
+// into the bytes of a text file; the rows go to a PrintJob, the default printer's (printing/)
+// unless a test records the job through openPrintJob.
 //
 // The names are the layout's own and are kept on purpose. What they stand for:
 //
@@ -18,36 +20,30 @@
 //   BitBtn2       "Print"  prints the list of mistakes on the default printer
 //   BitBtn3       "Save"   saves it as a text file chosen in SaveDialog1
 //   BitBtn4       "Close"
-//   ActivateMy    fills the chart, keeps the list as ReportLines and shows the window modally
+//   ActivateMy    fills the chart, keeps the result and shows the window modally
 //   ReviewMistakesButton   "Review mistakes", in a row of its own below the designed ones: opens
-//                 the ReviewWindow on the level's review, which the test window hands in with
-//                 setLevelReview before each showing
+//                 the ReviewWindow on the result of the showing
 //   StatusLine    beside "Review mistakes": what became of the last Print or Save, which the
 //                 button that did it also carries as its description, for a screen reader
 //   FormClose     runs on every way of closing the window and empties the chart
 //
-// ReportLines is the test window's list of mistakes, which the test window rewrites at each
-// scoring and releases when it closes; after that, Print and Save do nothing (forms/Shutdown).
+// The result is the test window's own, which the test window rewrites at each scoring and
+// releases when it closes; after that, Print and Save do nothing (forms/Shutdown).
 
+#include "report/LevelResult.h"
 #include "report/PrintJob.h"
-#include "report/Review.h"
 #include "ui_Unit2.h"
 
 #include <QDialog>
-#include <QStringList>
 #include <QTimer>
 
 #include <future>
 #include <memory>
-#include <optional>
 
 class BarSeries;
 class QAbstractButton;
 class QFileDialog;
 class ReviewWindow;
-
-// The list of mistakes handed in by the latest ActivateMy: the test window's own list, not a copy.
-extern const QStringList *ReportLines;
 
 class TForm2 : public QDialog, public Ui::Form2
 {
@@ -60,10 +56,10 @@ public:
     // Null until the first "Save".
     QFileDialog *SaveDialog1;
 
-    void ActivateMy(int all, int correct, QString levelName, const QStringList &list);
+    void ActivateMy(const LevelResult &result);
 
-    // What "Review mistakes" shows during the next showing; without one the button is disabled.
-    void setLevelReview(LevelReview review);
+    // The result handed in by the latest ActivateMy, not a copy; null before the first.
+    const LevelResult *shownResult() const { return levelResult; }
     // Null until the first "Review mistakes".
     ReviewWindow *reviewWindow() const { return review; }
 
@@ -105,7 +101,7 @@ private:
 
     // The name confirmed at the last save, offered again at the next one.
     QString lastSaveName;
-    std::optional<LevelReview> levelReview;
+    const LevelResult *levelResult = nullptr;
     ReviewWindow *review = nullptr;
 };
 

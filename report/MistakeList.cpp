@@ -80,23 +80,13 @@ QStringList mistakesFooter()
     };
 }
 
-int scoreLevel(const QuestionTable &questions, const AnswerTable &answers, int first, int count,
-               QStringList &mistakes)
+QStringList mistakeEntry(int bankIndex, const TVopros &question, const AnswerRow &ticks)
 {
-    mistakes.clear();
-    mistakes << mistakesHeader();
-    int errors = 0;
-    for (int i = first; i < first + count; ++i) {
-        const TVopros &question = *questions[i];
-        if (!isAnsweredWrong(question, answers[i]))
-            continue;
-        for (int k = 0; k < question.Count; ++k) {
-            if (question.Correct[k] == 1)
-                mistakes << correctAnswerLine(i, question, k);
-        }
-        mistakes << givenAnswerLine(i, question, answers[i]) << QStringLiteral(" ");
-        ++errors;
+    QStringList entry;
+    for (int k = 0; k < question.Count; ++k) {
+        if (question.Correct[k] == 1)
+            entry << correctAnswerLine(bankIndex, question, k);
     }
-    mistakes << mistakesFooter();
-    return errors;
+    entry << givenAnswerLine(bankIndex, question, ticks) << QStringLiteral(" ");
+    return entry;
 }

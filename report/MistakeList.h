@@ -24,7 +24,6 @@ QString givenAnswerLine(int bankIndex, const TVopros &question, const AnswerRow 
 QStringList mistakesHeader();
 QStringList mistakesFooter();
 
-// Rewrites `mistakes` for the `count` questions from bank index `first` on and returns how many
-// of them were answered wrongly.
-int scoreLevel(const QuestionTable &questions, const AnswerTable &answers, int first, int count,
-               QStringList &mistakes);
+// The entry of a question answered wrong: a C.A. line for each correct option in option order, the
+// G.A. line and a line holding a single blank. Scoring a level (LevelResult) writes the list.
+QStringList mistakeEntry(int bankIndex, const TVopros &question, const AnswerRow &ticks);

@@ -9,7 +9,7 @@
 #include "bank/OptionNotes.h"
 #include "bank/PracticeQuestions.h"
 #include "bank/TranslatableText.h"
-#include "report/MistakeList.h"
+#include "report/LevelResult.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -174,50 +174,18 @@ QString placeOf(const ReviewedQuestion &question)
     return Texts::tr("Question %1 of %2").arg(question.place).arg(question.levelCount);
 }
 
-int LevelReview::rightCount() const
+QString reviewHeading(const LevelResult &result)
 {
-    int n = 0;
-    for (const ReviewedQuestion &q : questions)
-        n += q.right ? 1 : 0;
-    return n;
-}
-
-int LevelReview::mistakeCount() const
-{
-    return int(questions.size()) - rightCount();
-}
-
-QString LevelReview::heading() const
-{
-    const int mistakes = mistakeCount();
+    const int mistakes = result.mistakeCount();
     //: The review's heading: the level, its right answers of its questions.
     if (mistakes == 0)
         return Texts::tr("%1: %2 of %3 right; nothing to review")
-            .arg(levelName)
-            .arg(rightCount())
-            .arg(questions.size());
+            .arg(result.levelName)
+            .arg(result.rightCount())
+            .arg(result.questionCount());
     //: The review's heading: the level, its right answers of its questions, %n mistakes.
     return Texts::tr("%1: %2 of %3 right; %n to review", nullptr, mistakes)
-        .arg(levelName)
-        .arg(rightCount())
-        .arg(questions.size());
-}
-
-LevelReview reviewLevel(const QuestionTable &questions, const AnswerTable &answers, int first,
-                        int count, const QString &levelName)
-{
-    LevelReview review;
-    review.levelName = levelName;
-    review.questions.reserve(count);
-    for (int i = first; i < first + count; ++i) {
-        ReviewedQuestion q;
-        q.bankIndex = i;
-        q.place = i - first + 1;
-        q.levelCount = count;
-        q.question = questions[i].get();
-        q.ticks = answers[i];
-        q.right = !isAnsweredWrong(*q.question, q.ticks);
-        review.questions.push_back(q);
-    }
-    return review;
+        .arg(result.levelName)
+        .arg(result.rightCount())
+        .arg(result.questionCount());
 }

@@ -5,11 +5,10 @@
 #pragma once
 
 #include "bank/QuestionBank.h"
-#include "report/GrammarLevel.h"
 
 #include <QString>
 
-#include <vector>
+struct LevelResult;
 
 // What a learner is told about each question of a scored level: each option marked by whether it
 // is right and whether it was ticked, one line on what went wrong, and the question's explanation.
@@ -66,23 +65,5 @@ QString noteBesideMark(const ReviewedQuestion &question, const AnswerRow &ticks,
 // "Question 3 of 30", as the test window showed it.
 QString placeOf(const ReviewedQuestion &question);
 
-// A scored level as the review shows it: every question of the level in bank order, each with the
-// ticks it was scored from.
-struct LevelReview
-{
-    QString levelName;
-    std::vector<ReviewedQuestion> questions;
-    // Every level scored so far in the run, this one included, for the indicative grammar level
-    // at the review's head; left empty, the review shows none.
-    ScoresSoFar scoresSoFar;
-
-    int rightCount() const;
-    int mistakeCount() const;
-    // "Basic Level: 26 of 30 right; 4 to review"
-    QString heading() const;
-};
-
-// Copies the ticks of the `count` questions from bank index `first` on, so that the review stays
-// what was scored whatever happens to the ticks afterwards.
-LevelReview reviewLevel(const QuestionTable &questions, const AnswerTable &answers, int first,
-                        int count, const QString &levelName);
+// The review's heading: "Basic Level: 26 of 30 right; 4 to review".
+QString reviewHeading(const LevelResult &result);

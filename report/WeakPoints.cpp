@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <map>
 
-std::vector<WeakPoint> weakPointsOf(const LevelReview &review)
+std::vector<WeakPoint> weakPointsOf(const LevelResult &result)
 {
     std::map<int, WeakPoint> byPoint;
     // Bank order of each point's first question, to keep ties as the level asked them.
     std::map<int, int> firstSeen;
-    for (int i = 0; i < int(review.questions.size()); ++i) {
-        const ReviewedQuestion &q = review.questions[i];
+    for (int i = 0; i < int(result.questions.size()); ++i) {
+        const ReviewedQuestion &q = result.questions[i];
         const int point = q.point();
         WeakPoint &weak = byPoint[point];
         weak.point = point;

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "report/Review.h"
+#include "report/LevelResult.h"
 
 #include <QString>
 
@@ -19,13 +19,13 @@ struct WeakPoint
     int wrong = 0;
     // The level's questions on the point.
     int asked = 0;
-    // The wrongly answered ones, as indices into LevelReview::questions, in bank order.
+    // The wrongly answered ones, as indices into LevelResult::questions, in bank order.
     std::vector<int> mistakes;
 };
 
 // The points of the level's wrong answers, counted from the ticks the level was scored from: the
 // most missed first, then the larger share of its questions missed, then in bank order.
-std::vector<WeakPoint> weakPointsOf(const LevelReview &review);
+std::vector<WeakPoint> weakPointsOf(const LevelResult &result);
 
 // "Articles: 3 of 4 wrong", in the language of the interface.
 QString weakPointText(const WeakPoint &weak);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ModalHelpers.h"
+#include "ResultFixture.h"
 #include "forms/ProgramWindows.h"
 
 #include <QApplication>
@@ -211,7 +212,7 @@ struct TestWindows
 
         static State now()
         {
-            return {GivenAnswers,           LevelPos,  LevelErrors, *Mistakes,
+            return {GivenAnswers,           LevelPos,  LevelErrors, LastResult->mistakes,
                     Form1->BitBtn1->text(), FirstShow, Asking};
         }
         bool operator==(const State &o) const
@@ -294,6 +295,7 @@ inline QStringList pressPrint(TForm2 &window, const QStringList &lines, bool *st
             *stayedOpen = window.isVisible();
         QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
     });
-    window.ActivateMy(30, 27, QStringLiteral("Basic Level"), lines);
+    const LevelResult result = levelResult(30, 27, QStringLiteral("Basic Level"), lines);
+    window.ActivateMy(result);
     return messages;
 }

@@ -289,7 +289,8 @@ private slots:
             parts = chart->childCount();
             modal->close();
         });
-        windows.results->ActivateMy(all, correct, level, QStringList());
+        const LevelResult result = levelResult(all, correct, level, QStringList());
+        windows.results->ActivateMy(result);
         QCOMPARE(role, int(QAccessible::Chart));
         QCOMPARE(heardName, name);
         QVERIFY2(heardDescription.contains(QStringLiteral("All %1").arg(all)) &&
@@ -521,7 +522,9 @@ private slots:
             description = results->BitBtn2->accessibleDescription();
             QTest::mouseClick(results->BitBtn4, Qt::LeftButton);
         });
-        results->ActivateMy(30, 27, QStringLiteral("Basic Level"), numberedLines(3));
+        const LevelResult result =
+            levelResult(30, 27, QStringLiteral("Basic Level"), numberedLines(3));
+        results->ActivateMy(result);
 
         const QString sent = QStringLiteral("Sent 1 page to Recorder.");
         QVERIFY(focused);
@@ -569,7 +572,9 @@ private slots:
             notices = noticesIn(results);
             QTest::mouseClick(results->BitBtn4, Qt::LeftButton);
         });
-        results->ActivateMy(30, 27, QStringLiteral("Basic Level"), numberedLines(3));
+        const LevelResult result =
+            levelResult(30, 27, QStringLiteral("Basic Level"), numberedLines(3));
+        results->ActivateMy(result);
 
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
         QCOMPARE(status,

@@ -8,8 +8,8 @@
 #include "desktop/Language.h"
 #include "forms/PracticeWindow.h"
 #include "forms/ReviewWindow.h"
+#include "report/LevelResult.h"
 #include "report/Maker.h"
-#include "report/Review.h"
 #include "widgets/BarChart.h"
 
 #include <QAbstractGraphicsShapeItem>
@@ -160,7 +160,7 @@ private:
                 modal->close();
             });
             // The levels' names as the tabs give them, in the language of the windows.
-            LevelReview reviewed = reviewLevel(Questions, answers, 0, 30, LevelNames->at(0));
+            LevelResult reviewed = scoreLevel(Questions, answers, 0, 30, LevelNames->at(0));
             // With all four levels scored, the longest head the review has.
             reviewed.scoresSoFar = {
                 {28, 12, 27, 22},
@@ -176,7 +176,7 @@ private:
                 look(modal);
                 modal->close();
             });
-            practice.practise(reviewLevel(Questions, none, 1, 1, QStringLiteral("L")).questions);
+            practice.practise(scoreLevel(Questions, none, 1, 1, QStringLiteral("L")).questions);
         } else if (where.startsWith(QLatin1String("results"))) {
             const QStringList parts = where.split(QLatin1Char(' '));
             onNextModal([&](QWidget *modal) {
@@ -184,11 +184,10 @@ private:
                 look(modal);
                 modal->close();
             });
-            // As "Rezult" hands it in before every showing.
-            windows.results->setLevelReview(
-                reviewLevel(Questions, GivenAnswers, 30, 30, LevelNames->at(1)));
-            windows.results->ActivateMy(parts.at(1).toInt(), parts.at(2).toInt(), LevelNames->at(1),
-                                        QStringList());
+            // With its questions to review, as "Rezult" hands every result in.
+            const LevelResult result = levelResult(parts.at(1).toInt(), parts.at(2).toInt(),
+                                                   LevelNames->at(1), QStringList());
+            windows.results->ActivateMy(result);
         } else {
             play(*windows.form, where);
             look(windows.form);

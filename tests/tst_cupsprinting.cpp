@@ -763,7 +763,9 @@ private slots:
             });
             QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
         });
-        window.ActivateMy(30, 27, QStringLiteral("Basic Level"), numberedLines(3));
+        const LevelResult result =
+            levelResult(30, 27, QStringLiteral("Basic Level"), numberedLines(3));
+        window.ActivateMy(result);
 
         QCOMPARE(sent, QStringLiteral("Sent 1 page to LexorinTestPDF."));
         QVERIFY2(sentDescription.contains(sent), qPrintable(sentDescription));
@@ -793,8 +795,10 @@ private slots:
             sent = window.StatusLine->text();
             QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
         });
+        const LevelResult basic =
+            levelResult(30, 27, QStringLiteral("Basic Level"), numberedLines(3));
         const QStringList messages = messageBoxesDuring([&] {
-            window.ActivateMy(30, 27, QStringLiteral("Basic Level"), numberedLines(3));
+            window.ActivateMy(basic);
             // Past the time the job is asked about and answered.
             QTest::qWait(5000);
         });
@@ -803,7 +807,9 @@ private slots:
             nextStatus = window.StatusLine->text();
             QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
         });
-        window.ActivateMy(30, 20, QStringLiteral("Pre-Intermediate Level"), numberedLines(2));
+        const LevelResult preIntermediate =
+            levelResult(30, 20, QStringLiteral("Pre-Intermediate Level"), numberedLines(2));
+        window.ActivateMy(preIntermediate);
 
         QCOMPARE(sent, QStringLiteral("Sent 1 page to LexorinTestPDF."));
         QCOMPARE(messages, QStringList());

@@ -5,8 +5,8 @@
 #include "bank/GrammarPoints.h"
 #include "bank/PracticeQuestions.h"
 #include "bank/QuestionBank.h"
+#include "report/LevelResult.h"
 #include "report/Practice.h"
-#include "report/Review.h"
 #include "report/WeakPoints.h"
 
 #include <QRegularExpression>
@@ -34,16 +34,16 @@ private:
     }
 
     // A level answered right but for `wrong`, bank indices left unticked.
-    LevelReview levelWithMistakes(int level, const QList<int> &wrong) const
+    LevelResult levelWithMistakes(int level, const QList<int> &wrong) const
     {
         AnswerTable answers{};
         for (int i = 0; i < kBankSize; ++i)
             answers[i] = wrong.contains(i) ? AnswerRow{} : keyOf(*bank[i]);
         const int first = firstQuestionOf(LevelCounts, level);
-        return reviewLevel(bank, answers, first, LevelCounts[level], QStringLiteral("L"));
+        return scoreLevel(bank, answers, first, LevelCounts[level], QStringLiteral("L"));
     }
 
-    static std::vector<ReviewedQuestion> missed(const LevelReview &review)
+    static std::vector<ReviewedQuestion> missed(const LevelResult &review)
     {
         std::vector<ReviewedQuestion> questions;
         for (const ReviewedQuestion &q : review.questions) {
@@ -253,7 +253,7 @@ private slots:
     void aNewQuestionFollowsOnTheSamePoint()
     {
         QFETCH(int, bankIndex);
-        const LevelReview review = levelWithMistakes(levelOf(bankIndex), {bankIndex});
+        const LevelResult review = levelWithMistakes(levelOf(bankIndex), {bankIndex});
         PracticeSession session(missed(review));
         answerCurrent(session, false);
         session.next();
@@ -338,8 +338,8 @@ private slots:
     // The practice works on copies: the review it came from keeps its ticks.
     void practiceLeavesTheReviewAsItWas()
     {
-        const LevelReview review = levelWithMistakes(2, {61, 70});
-        const LevelReview copy = review;
+        const LevelResult review = levelWithMistakes(2, {61, 70});
+        const LevelResult copy = review;
         PracticeSession session(missed(review));
         answerCurrent(session, true);
         for (size_t i = 0; i < review.questions.size(); ++i)

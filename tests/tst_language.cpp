@@ -618,7 +618,9 @@ private slots:
                   << windows.results->Chart1->accessibleDescription();
             results->close();
         });
-        windows.results->ActivateMy(30, 27, QStringLiteral("Начальный"), {QStringLiteral("line")});
+        const LevelResult result =
+            levelResult(30, 27, QStringLiteral("Начальный"), {QStringLiteral("line")});
+        windows.results->ActivateMy(result);
         QCOMPARE(heard.size(), 2);
         QVERIFY2(heard.first().startsWith(QStringLiteral("Уровень Начальный")),
                  qPrintable(heard.first()));

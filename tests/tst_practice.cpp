@@ -270,7 +270,7 @@ private slots:
         QVERIFY(TestWindows::State::now() == before);
         QStringList linesAgain;
         onNextModal([&](QWidget *results) {
-            linesAgain = *ReportLines;
+            linesAgain = windows.results->shownResult()->mistakes;
             results->close();
         });
         QTest::mouseClick(windows.form->BitBtn1, Qt::LeftButton);
@@ -321,7 +321,7 @@ private slots:
             notes << (noted.at(k) == QLatin1Char('1') ? optionNoteOf(number - 1, k) : QString());
         }
         AnswerTable none{};
-        const LevelReview level = reviewLevel(Questions, none, number - 1, 1, QStringLiteral("L"));
+        const LevelResult level = scoreLevel(Questions, none, number - 1, 1, QStringLiteral("L"));
         PracticeWindow w(windows.form);
         QStringList shown, notesBeside, unlike;
         QString said, heard;
@@ -400,8 +400,8 @@ private slots:
         QFETCH(QString, stillWrong);
         useLanguage(*languageOfCode(language));
         AnswerTable none{};
-        const LevelReview level =
-            reviewLevel(Questions, none, 0, kQuestionsPerLevel, QStringLiteral("L"));
+        const LevelResult level =
+            scoreLevel(Questions, none, 0, kQuestionsPerLevel, QStringLiteral("L"));
         std::vector<ReviewedQuestion> practised;
         for (const int place : {3, 7, 14})
             practised.push_back(level.questions[place - 1]);

@@ -432,7 +432,8 @@ std::optional<Divergence> replay(const QList<Event> &events, const QuestionTable
             r.title = results->Chart1->titleLines();
             for (int k = 0; k < results->Series1->count(); ++k)
                 r.bars << results->Series1->yValue(k);
-            r.lines = ReportLines ? *ReportLines : QStringList{QStringLiteral("<no list>")};
+            r.lines = results->shownResult() ? results->shownResult()->mistakes
+                                             : QStringList{QStringLiteral("<no list>")};
             shown = r;
             if (e.how == ThenPrint) {
                 QTest::mouseClick(results->BitBtn2, Qt::LeftButton);
@@ -537,7 +538,7 @@ std::optional<Divergence> replay(const QList<Event> &events, const QuestionTable
     // "Exit" ends the walk: the test window closes and lets go of what it held.
     if (!found) {
         QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
-        if (form->isVisible() || Mistakes)
+        if (form->isVisible() || LastResult)
             found = Divergence{int(events.size()) - 1,
                                QStringLiteral("Exit left the test window open")};
     }

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ModalHelpers.h"
+#include "ResultFixture.h"
 #include "forms/Unit2.h"
 #include "widgets/BarChart.h"
 
@@ -61,7 +62,8 @@ private:
                 shown.bars += qobject_cast<QAreaSeries *>(series) ? 1 : 0;
             close(form.get());
         });
-        form->ActivateMy(all, correct, name, list);
+        const LevelResult result = levelResult(all, correct, name, list);
+        form->ActivateMy(result);
         if (seen)
             *seen = shown;
         // Both bars are added at the same x value, 10.

@@ -252,7 +252,7 @@ private slots:
             shownRows << (notes[k].isEmpty() ? rows[k] : rows[k] + QLatin1Char(' ') + notes[k]);
         AnswerTable answers{};
         answers[index] = ticksFrom(ticks);
-        const LevelReview level = reviewLevel(Questions, answers, index, 1, QStringLiteral("L"));
+        const LevelResult level = scoreLevel(Questions, answers, index, 1, QStringLiteral("L"));
         ReviewCard card(level.questions.front(), nullptr);
 
         const QStringList shown = card.shownLines();
@@ -355,7 +355,7 @@ private slots:
         QStringList linesAgain;
         QList<double> bars;
         onNextModal([&](QWidget *results) {
-            linesAgain = *ReportLines;
+            linesAgain = windows.results->shownResult()->mistakes;
             bars = {windows.results->Series1->yValue(0), windows.results->Series1->yValue(1)};
             results->close();
         });

@@ -57,15 +57,15 @@ private slots:
         for (int press = 0; press < 2; ++press) {
             QStringList title, labels, lines;
             QList<double> values;
-            bool sameList = false;
+            bool sameResult = false;
             onNextModal([&](QWidget *) {
                 title = results.Chart1->titleLines();
                 for (int i = 0; i < results.Series1->count(); ++i) {
                     labels << results.Series1->label(i);
                     values << results.Series1->yValue(i);
                 }
-                sameList = ReportLines == Mistakes.get();
-                lines = *ReportLines;
+                sameResult = results.shownResult() == LastResult.get();
+                lines = results.shownResult()->mistakes;
                 QTest::mouseClick(results.BitBtn4, Qt::LeftButton);
             });
             QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
@@ -73,7 +73,7 @@ private slots:
             QCOMPARE(title, QStringList{"Basic Level"});
             QCOMPARE(labels, (QStringList{"All", "Correct"}));
             QCOMPARE(values, (QList<double>{30, 28}));
-            QVERIFY(sameList);
+            QVERIFY(sameResult);
             QCOMPARE(lines, expected);
             QCOMPARE(LevelErrors[0], 2);
             QCOMPARE(form.BitBtn1->text(), QStringLiteral("Rezult"));

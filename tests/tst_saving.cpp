@@ -4,6 +4,7 @@
 
 #include "FileDialogHelpers.h"
 #include "ModalHelpers.h"
+#include "ResultFixture.h"
 
 #include "desktop/Language.h"
 #include "forms/Unit2.h"
@@ -102,7 +103,8 @@ SaveRun pressSave(TForm2 &window, const QStringList &lines, const Answer &answer
         run.saveDescription = window.BitBtn3->accessibleDescription();
         QTest::mouseClick(window.BitBtn4, Qt::LeftButton);
     });
-    window.ActivateMy(30, 25, QStringLiteral("Basic Level"), lines);
+    const LevelResult result = levelResult(30, 25, QStringLiteral("Basic Level"), lines);
+    window.ActivateMy(result);
     return run;
 }
 

@@ -4,8 +4,10 @@
 
 #include "ExpectedReport.h"
 
+#include "report/LevelResult.h"
 #include "report/MistakeList.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -132,20 +134,19 @@ private slots:
             answers[index][k] = quint8(ticks[k]);
 
         const int level = index / 30;
-        QStringList mistakes{"left over from an earlier scoring"};
-        const int errors =
-            scoreLevel(bank, answers, firstQuestionOf(levelCounts, level), 30, mistakes);
-        QCOMPARE(errors, 1);
-        QCOMPARE(mistakes, expectedHeader() + entry + expectedFooter());
+        const LevelResult result =
+            scoreLevel(bank, answers, firstQuestionOf(levelCounts, level), 30, QStringLiteral("L"));
+        QCOMPARE(result.mistakeCount(), 1);
+        QCOMPARE(result.mistakes, expectedHeader() + entry + expectedFooter());
     }
 
     void levelAllRight()
     {
         QuestionTable bank;
         BuildQuestionBank(bank, levelCounts);
-        QStringList mistakes;
-        QCOMPARE(scoreLevel(bank, allRight(bank), 60, 30, mistakes), 0);
-        QCOMPARE(mistakes, expectedHeader() + expectedFooter());
+        const LevelResult result = scoreLevel(bank, allRight(bank), 60, 30, QStringLiteral("L"));
+        QCOMPARE(result.mistakeCount(), 0);
+        QCOMPARE(result.mistakes, expectedHeader() + expectedFooter());
     }
 
     void levelWithNothingTicked()
@@ -153,8 +154,9 @@ private slots:
         QuestionTable bank;
         BuildQuestionBank(bank, levelCounts);
         const AnswerTable nothing{};
-        QStringList mistakes;
-        QCOMPARE(scoreLevel(bank, nothing, 90, 30, mistakes), 30);
+        const LevelResult result = scoreLevel(bank, nothing, 90, 30, QStringLiteral("L"));
+        QCOMPARE(result.mistakeCount(), 30);
+        const QStringList &mistakes = result.mistakes;
         const QStringList given = mistakes.filter(QStringLiteral("G.A.:  "));
         QCOMPARE(given.size(), 30);
         for (const QString &line : given)
@@ -178,8 +180,59 @@ private slots:
             for (int k = bank[i]->Count; k < kMaxOptions; ++k)
                 answers[i][k] = 1;
         }
-        QStringList mistakes;
-        QCOMPARE(scoreLevel(bank, answers, 0, 30, mistakes), 0);
+        QCOMPARE(scoreLevel(bank, answers, 0, 30, QStringLiteral("L")).mistakeCount(), 0);
+    }
+
+    // One judgement serves the list and the review: the questions the list names are exactly
+    // those that the result marks wrong, and every question of the level is there in bank order,
+    // in its place, with the ticks it was scored from.
+    void listAndQuestionsAgree_data()
+    {
+        QTest::addColumn<int>("level");
+        // Bank numbers, answered with every option flipped (wrong whatever the key).
+        QTest::addColumn<QList<int>>("wrong");
+        QTest::newRow("none wrong") << 1 << QList<int>{};
+        QTest::newRow("two of the Basic Level") << 0 << QList<int>{2, 6};
+        QTest::newRow("the first and the last of the Advanced Level") << 3 << QList<int>{91, 120};
+    }
+
+    void listAndQuestionsAgree()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<int>, wrong);
+        QuestionTable bank;
+        BuildQuestionBank(bank, levelCounts);
+        AnswerTable answers = allRight(bank);
+        for (const int number : wrong) {
+            for (int k = 0; k < bank[number - 1]->Count; ++k)
+                answers[number - 1][k] = 1 - bank[number - 1]->Correct[k];
+        }
+        const int first = firstQuestionOf(levelCounts, level);
+        const LevelResult result = scoreLevel(bank, answers, first, 30, QStringLiteral("A Level"));
+
+        static const QRegularExpression correctAnswer(QStringLiteral("^(\\d+)\\.  C\\.A\\.:"));
+        QList<int> named;
+        for (const QString &line : result.mistakes) {
+            const QRegularExpressionMatch match = correctAnswer.match(line);
+            if (match.hasMatch() && (named.isEmpty() || named.last() != match.captured(1).toInt()))
+                named << match.captured(1).toInt();
+        }
+        QList<int> judgedWrong;
+        for (int i = 0; i < int(result.questions.size()); ++i) {
+            const ReviewedQuestion &q = result.questions[i];
+            QCOMPARE(q.bankIndex, first + i);
+            QCOMPARE(q.question, bank[first + i].get());
+            QCOMPARE(q.place, i + 1);
+            QCOMPARE(q.levelCount, 30);
+            QCOMPARE(q.ticks, answers[first + i]);
+            if (!q.right)
+                judgedWrong << q.number();
+        }
+        QCOMPARE(named, wrong);
+        QCOMPARE(judgedWrong, wrong);
+        QCOMPARE(result.questionCount(), 30);
+        QCOMPARE(result.rightCount(), 30 - int(wrong.size()));
+        QCOMPARE(result.levelName, QStringLiteral("A Level"));
     }
 };
 

@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(Asking, quint8(1));
         for (const AnswerRow &row : GivenAnswers)
             QCOMPARE(row, (AnswerRow{0, 0, 0, 0, 0, 0}));
-        QVERIFY(Mistakes && Mistakes->isEmpty());
+        QVERIFY(LastResult && LastResult->mistakes.isEmpty() && LastResult->questions.empty());
         QCOMPARE(*LevelNames, (QStringList{"Basic Level", "Pre-Intermediate Level",
                                            "Intermediate Level", "Advanced Level"}));
         for (const auto &question : Questions)
@@ -276,7 +276,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QVERIFY(!windows.form->isVisible());
-        QVERIFY(!Mistakes);
+        QVERIFY(!LastResult);
         QVERIFY(!LevelNames);
         QVERIFY(!questionLabel);
     }

@@ -165,7 +165,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+33"/>
+        <location line="+20"/>
         <source>%1: %2 of %3 right; %n to review</source>
         <extracomment>The review&apos;s heading: the level, its right answers of its questions, %n mistakes.</extracomment>
         <translation>
@@ -189,7 +189,7 @@
 <context>
     <name>TForm2</name>
     <message numerus="yes">
-        <location filename="../forms/Unit2.cpp" line="+205"/>
+        <location filename="../forms/Unit2.cpp" line="+203"/>
         <source>Sent %n pages to %1.</source>
         <extracomment>The status line after Print: the pages sent and the printer&apos;s name.</extracomment>
         <translation>

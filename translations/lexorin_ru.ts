@@ -799,7 +799,7 @@ Qt&apos;s own options, such as -platform NAME or -display DISPLAY, are accepted 
     </message>
     <message>
         <location/>
-        <location filename="../forms/Unit1.cpp" line="+84"/>
+        <location filename="../forms/Unit1.cpp" line="+82"/>
         <source>Next &gt;</source>
         <extracomment>A button of 75 pixels: the next question.</extracomment>
         <translation>Далее &gt;</translation>
@@ -858,7 +858,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     </message>
     <message>
         <location/>
-        <location filename="../forms/Unit2.cpp" line="+84"/>
+        <location filename="../forms/Unit2.cpp" line="+83"/>
         <source>Status</source>
         <extracomment>The name of the line that tells what became of the last Print or Save, while it is empty.</extracomment>
         <translation>Состояние</translation>
@@ -8652,7 +8652,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Вопрос %1 из %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+8"/>
         <source>%1: %2 of %3 right; nothing to review</source>
         <extracomment>The review&apos;s heading: the level, its right answers of its questions.</extracomment>
         <translation>Уровень «%1»: верно %2 из %3, ошибок нет</translation>
@@ -8994,7 +8994,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Столбчатая диаграмма уровня «%1». Всего %2, верно %3.</translation>
     </message>
     <message numerus="yes">
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Sent %n pages to %1.</source>
         <extracomment>The status line after Print: the pages sent and the printer&apos;s name.</extracomment>
         <translation>

@@ -803,7 +803,7 @@ Qt&apos;s own options, such as -platform NAME or -display DISPLAY, are accepted 
     </message>
     <message>
         <location/>
-        <location filename="../forms/Unit1.cpp" line="+84"/>
+        <location filename="../forms/Unit1.cpp" line="+82"/>
         <source>Next &gt;</source>
         <extracomment>A button of 75 pixels: the next question.</extracomment>
         <translation>Далі &gt;</translation>
@@ -862,7 +862,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
     </message>
     <message>
         <location/>
-        <location filename="../forms/Unit2.cpp" line="+84"/>
+        <location filename="../forms/Unit2.cpp" line="+83"/>
         <source>Status</source>
         <extracomment>The name of the line that tells what became of the last Print or Save, while it is empty.</extracomment>
         <translation>Стан</translation>
@@ -8656,7 +8656,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Запитання %1 з %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+8"/>
         <source>%1: %2 of %3 right; nothing to review</source>
         <extracomment>The review&apos;s heading: the level, its right answers of its questions.</extracomment>
         <translation>Рівень «%1»: правильно %2 з %3; розбирати нічого</translation>
@@ -8998,7 +8998,7 @@ The name a screen reader says for the button Review mistakes.</extracomment>
         <translation>Стовпчикова діаграма рівня «%1». Усього %2, правильно %3.</translation>
     </message>
     <message numerus="yes">
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Sent %n pages to %1.</source>
         <extracomment>The status line after Print: the pages sent and the printer&apos;s name.</extracomment>
         <translation>
