@@ -367,7 +367,7 @@ FONTS
         Qt6PrintSupport.dll platforms/qwindows.dll LICENSE.txt NOTICES.txt \
         licenses/qtcharts/GPL-3.0-only.txt licenses/qtbase/LGPL-3.0-only.txt \
         licenses/qttranslations/qt6-translations-l10n.txt \
-        $(for code in $(lexorin_translated_languages); do echo "translations/qtbase_$code.qm"; done); do
+        $(cd "$STAGE" && ls translations/qtbase_*.qm); do
         [ -f "$installed/$file" ] || { echo "  missing after setup: $file"; missing=1; }
     done
     [ -f "$menu_entry" ] || { echo "  missing after setup: the Start menu entry"; missing=1; }

@@ -361,10 +361,16 @@ gather_dlls "$STAGE" "$STAGE/lexorin.exe" "$STAGE/platforms/qwindows.dll" \
 # Debian's of the same Qt serves.
 QT_CATALOGUES=/usr/share/qt6/translations
 mkdir -p "$STAGE/translations"
+[ -f "$QT_CATALOGUES/qtbase_ru.qm" ] ||
+    fail "Qt's catalogues are missing from $QT_CATALOGUES (Debian package qt6-translations-l10n)."
 qt_catalogues=()
 for code in $(lexorin_translated_languages); do
-    cp "$QT_CATALOGUES/qtbase_$code.qm" "$STAGE/translations/" ||
-        fail "Qt's catalogue qtbase_$code.qm is missing (Debian package qt6-translations-l10n)."
+    # Qt may not speak every language the program does; its dialogs then stay English there.
+    if [ ! -f "$QT_CATALOGUES/qtbase_$code.qm" ]; then
+        echo "Qt has no catalogue qtbase_$code.qm: its dialogs stay English in that language."
+        continue
+    fi
+    cp "$QT_CATALOGUES/qtbase_$code.qm" "$STAGE/translations/"
     qt_catalogues+=(--qt-catalogue "$QT_CATALOGUES/qtbase_$code.qm")
 done
 "$TRIPLE-strip" "$STAGE"/*.exe "$STAGE"/*.dll "$STAGE"/*/*.dll

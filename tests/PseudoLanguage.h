@@ -7,6 +7,7 @@
 #include "desktop/Language.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <cmath>
@@ -38,6 +39,21 @@ public:
     }
 
     static QString pseudo(const QString &text)
+    {
+        // A file dialog's name filter ("Text files (*.txt)") keeps its patterns at its end, where
+        // the dialog reads them.
+        static const QRegularExpression nameFilter(QStringLiteral("^(.*\\S)\\s*(\\(\\*[^)]*\\))$"));
+        if (const QRegularExpressionMatch filter = nameFilter.match(text); filter.hasMatch())
+            return marked(filter.captured(1)) + QLatin1Char(' ') + filter.captured(2);
+        return marked(text);
+    }
+
+    // How much longer a text is made: a third, about as much as a language such as German or
+    // Ukrainian adds to English.
+    static constexpr double kLonger = 0.33;
+
+private:
+    static QString marked(const QString &text)
     {
         static const QString lower = QStringLiteral("àƀçðéƒĝĥíĵķĺɱñöþǫŕšţüṽŵẋýž");
         static const QString upper = QStringLiteral("ÀƁÇÐÉƑĜĤÍĴĶĹṀÑÖÞǪŔŠŢÜṼŴẊÝŽ");
@@ -90,11 +106,6 @@ public:
                QLatin1Char(']');
     }
 
-    // How much longer a text is made: a third, about as much as a language such as German or
-    // Ukrainian adds to English.
-    static constexpr double kLonger = 0.33;
-
-private:
     QTranslator english;
 };
 

@@ -120,7 +120,8 @@ a-file.txt|2||Usage: lexorin
 --language=ru --version|0|Lexorin $version|
 --language en --help|0|Usage: lexorin [OPTION]...|
 --language uk --help|0|Використання: lexorin [ПАРАМЕТР]...|
---language de|2||lexorin: --language takes en (English), ru (Russian), uk (Ukrainian), not 'de'
+--language qaa|2||lexorin: --language takes en (English), ru (Russian)
+--language qaa|2||, not 'qaa'
 --language|2||option '--language' needs a value
 --language ru -x|2||lexorin: неизвестный параметр или аргумент «-x»
 EOF_CASES
@@ -137,12 +138,12 @@ while IFS='|' read -r environment arguments out; do
     [ "$status" = 0 ] || fail "$environment lexorin $arguments exited with $status: $(cat "$work/err")"
     grep -qF -- "$out" "$work/out" || fail "$environment lexorin $arguments: no '$out' on standard output"
 done <<EOF_LANGUAGES
-LANGUAGE=de:ru|--help|Использование: lexorin
+LANGUAGE=qaa:ru|--help|Использование: lexorin
 LANGUAGE=en_GB:ru LANG=ru_RU.UTF-8|--help|Usage: lexorin
 LANG=ru_RU.UTF-8|--help|Использование: lexorin
 LANG=uk_UA.UTF-8|--help|Використання: lexorin
 LANGUAGE=uk:ru LANG=ru_RU.UTF-8|--help|Використання: lexorin
-LC_MESSAGES=de_DE LANG=fr_FR|--help|Usage: lexorin
+LC_MESSAGES=qaa_QA LANG=qab_QA|--help|Usage: lexorin
 LANGUAGE=ru|--language en --help|Usage: lexorin
 EOF_LANGUAGES
 

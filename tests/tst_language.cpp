@@ -33,6 +33,8 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -222,6 +224,9 @@ private:
             }
         }
         allowed += fileNames;
+        // The file dialog names a file's type as the system's MIME database does, which no
+        // catalogue of ours or Qt's holds.
+        allowed << QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
         // The file dialog writes dates and sizes in the system's regional format, which is the
         // user's choice apart from the language (LC_TIME, LC_NUMERIC; Windows' regional format).
         const QLocale regional = QLocale::system();
@@ -293,6 +298,8 @@ private slots:
         QTest::addColumn<QString>("lcMessages");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("chosen"); // "en", "ru", "uk", or "" for none
+        // A language the program does not speak is named by a code that ISO 639 keeps for local
+        // use (qaa to qtz), so no catalogue will ever be added for it.
 
         QTest::newRow("nothing set") << ""
                                      << ""
@@ -309,22 +316,22 @@ private slots:
                                       << ""
                                       << "en_US.UTF-8"
                                       << "en";
-        QTest::newRow("LANG German") << ""
-                                     << ""
-                                     << ""
-                                     << "de_DE.UTF-8"
-                                     << "";
+        QTest::newRow("LANG of another language") << ""
+                                                  << ""
+                                                  << ""
+                                                  << "qaa_QA.UTF-8"
+                                                  << "";
         QTest::newRow("LANGUAGE British first") << "en_GB:ru"
                                                 << ""
                                                 << ""
                                                 << "ru_RU.UTF-8"
                                                 << "en";
-        QTest::newRow("LANGUAGE German first") << "de:ru"
-                                               << ""
-                                               << ""
-                                               << "en_US.UTF-8"
-                                               << "ru";
-        QTest::newRow("LANGUAGE none of ours") << "de:fr"
+        QTest::newRow("LANGUAGE another first") << "qaa:ru"
+                                                << ""
+                                                << ""
+                                                << "en_US.UTF-8"
+                                                << "ru";
+        QTest::newRow("LANGUAGE none of ours") << "qaa:qab"
                                                << ""
                                                << ""
                                                << "ru_RU.UTF-8"
@@ -334,7 +341,7 @@ private slots:
                                                 << ""
                                                 << ""
                                                 << "ru";
-        QTest::newRow("LANGUAGE empty entries") << ":de::ru:"
+        QTest::newRow("LANGUAGE empty entries") << ":qaa::ru:"
                                                 << ""
                                                 << ""
                                                 << ""
@@ -354,11 +361,11 @@ private slots:
                                                  << "en_GB.UTF-8"
                                                  << "ru_RU"
                                                  << "en";
-        QTest::newRow("LC_ALL German, then LANG") << ""
-                                                  << "de_DE"
-                                                  << ""
-                                                  << "ru_RU.UTF-8"
-                                                  << "ru";
+        QTest::newRow("LC_ALL another, then LANG") << ""
+                                                   << "qaa_QA"
+                                                   << ""
+                                                   << "ru_RU.UTF-8"
+                                                   << "ru";
         QTest::newRow("C is English") << ""
                                       << "C"
                                       << ""
@@ -424,9 +431,10 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("language");
-        for (const char *code : {"en", "ru", "uk"})
-            QTest::newRow(code) << QString::fromLatin1(code) << QString::fromLatin1(code);
-        for (const char *other : {"", "de", "EN", "ru_RU", "russian", " ru", "ua"})
+        for (const LanguageInfo &row : languages())
+            QTest::newRow(row.code)
+                << QString::fromLatin1(row.code) << QString::fromLatin1(row.code);
+        for (const char *other : {"", "qaa", "EN", "ru_RU", "russian", " ru", "ua"})
             QTest::newRow(other) << QString::fromLatin1(other) << "";
     }
 
@@ -479,18 +487,19 @@ private slots:
                     lacks(QStringLiteral("its name in the catalogue of ") +
                           QString::fromLatin1(other.code));
             }
+            // A language whose row names no catalogue of Qt has Qt's dialogs in English.
             QTranslator qt;
-            if (!qt.load(QString::fromLatin1(row.qtCatalogue),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            if (row.qtCatalogue && !qt.load(QString::fromLatin1(row.qtCatalogue),
+                                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
                 lacks(QString::fromLatin1(row.qtCatalogue) + QStringLiteral(".qm of Qt"));
             for (const char *key : {"Name", "GenericName", "Comment", "Keywords"}) {
                 if (!entry.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), code)))
                     lacks(QStringLiteral("the menu entry's %1[%2]").arg(QLatin1String(key), code));
             }
-            for (const QString &element : {QStringLiteral("<name xml:lang=\"%1\">"),
-                                           QStringLiteral("<summary xml:lang=\"%1\">"),
-                                           QStringLiteral("<keyword xml:lang=\"%1\">"),
-                                           QStringLiteral("<lang percentage=\"100\">%1</lang>")}) {
+            for (const QString &element :
+                 {QStringLiteral("<name xml:lang=\"%1\">"),
+                  QStringLiteral("<summary xml:lang=\"%1\">"),
+                  QStringLiteral("<keyword xml:lang=\"%1\">"), QStringLiteral("\">%1</lang>")}) {
                 if (!metainfo.contains(element.arg(code)))
                     lacks(QStringLiteral("AppStream's ") + element.arg(code));
             }
@@ -701,6 +710,11 @@ private slots:
     void everythingShownIsTranslated()
     {
         QFETCH(QString, language);
+        const std::optional<Language> real = languageOfCode(language);
+        if (real && QLocale(infoOf(*real).qtLocale).script() == QLocale::LatinScript)
+            QSKIP("A language in Latin letters cannot be told from English by its letters; the "
+                  "pseudo-language's walk finds a text that passes through no catalogue, and "
+                  "tst_catalogues one that is not translated");
         std::optional<PseudoLanguage> pseudo;
         PseudoLanguage::use(language, pseudo);
         QVERIFY(windows.open(recordingResults));

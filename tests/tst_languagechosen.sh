@@ -104,7 +104,7 @@ walk() {
 
 walk "Результаты" "" "--language ru"
 walk "Results" "LANGUAGE=ru" "--language en"
-walk "Результаты" "LANGUAGE=de:ru LANG=en_US.UTF-8" ""
+walk "Результаты" "LANGUAGE=qaa:ru LANG=en_US.UTF-8" ""
 walk "Результати" "" "--language uk"
 walk "Результати" "LANGUAGE=uk:ru LANG=ru_RU.UTF-8" ""
 
