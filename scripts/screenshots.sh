@@ -9,7 +9,8 @@
 # a new practice question in English at scale 1 and 2 and at scale 1 under a dark desktop palette
 # (tests/dark_desktop_run), named *-dark.png; and every window (those, the practice and the save
 # dialog) on a desktop in each of the program's other languages at scale 1 and 2, light and dark,
-# in docs/<code>/ (docs/ru/, docs/uk/).
+# in docs/<code>/ (docs/ru/, docs/uk/). Languages named as arguments (en, ru, uk) are taken
+# alone. LEXORIN_BUILD names the build to take them of, as for run.sh.
 set -eu
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -67,9 +68,16 @@ wait_for_new_window() {
 }
 
 # A run: language, scale, palette. The English ones keep the names the README has always used.
-runs=("en 1 light" "en 2 light" "en 1 dark")
-for code in $(lexorin_translated_languages); do
-    runs+=("$code 1 light" "$code 2 light" "$code 1 dark" "$code 2 dark")
+# Every language, or only those named: ./scripts/screenshots.sh uk
+languages=("$@")
+[ $# -gt 0 ] || languages=(en $(lexorin_translated_languages))
+runs=()
+for code in "${languages[@]}"; do
+    if [ "$code" = en ]; then
+        runs+=("en 1 light" "en 2 light" "en 1 dark")
+    else
+        runs+=("$code 1 light" "$code 2 light" "$code 1 dark" "$code 2 dark")
+    fi
 done
 for run in "${runs[@]}"; do
     read -r language scale palette <<<"$run"
@@ -81,12 +89,10 @@ for run in "${runs[@]}"; do
     [ "$language" = en ] || { shots=$docs/$language; mkdir -p "$shots"; }
     # As a desktop in that language starts it: the program follows the desktop's language.
     if [ "$language" != en ]; then
-        # The language's own country: ru_RU, uk_UA.
-        case $language in
-        uk) country=UA ;;
-        *) country=${language^^} ;;
-        esac
-        desktop_language=(LANGUAGE="$language" LANG="${language}_$country.UTF-8")
+        # The language in its own country, as the system's list of locales has it (ru_RU, uk_UA).
+        locale=$(grep -m 1 -o "^${language}_[A-Z]*\.UTF-8" /usr/share/i18n/SUPPORTED 2>/dev/null ||
+            echo "${language}_${language^^}.UTF-8")
+        desktop_language=(LANGUAGE="$language" LANG="$locale")
     else
         desktop_language=(LANGUAGE=en LANG=C.UTF-8)
     fi

@@ -5,8 +5,9 @@
 # Brings the catalogues in translations/ in step with the sources: every text marked for
 # translation (tr(), QCoreApplication::translate, QT_TRANSLATE_NOOP and the .ui files) in the
 # program's own folders, the print jobs of both platforms included. A new or changed text comes in
-# unfinished, for a translator to fill in (linguist translations/lexorin_ru.ts); a text no longer in
-# the sources is dropped. lexorin_en.ts holds only the plural forms that English needs.
+# unfinished, for a translator to fill in (/usr/lib/qt6/bin/linguist translations/lexorin_ru.ts);
+# a text no longer in the sources is dropped. lexorin_en.ts holds only the plural forms that
+# English needs.
 #
 #   --check      updates copies in a temporary folder instead, and fails, naming each one, when a
 #                text is new, unfinished or gone there: the catalogues are not in step with the
@@ -65,7 +66,7 @@ if [ -n "$add" ]; then
     # plural forms.
     (cd "$root" && "$lupdate" -I "$root" -locations relative -no-ui-lines -silent \
         -target-language "$add" "${sources[@]}" -ts "$new")
-    echo "Created translations/lexorin_$add.ts: translate it (linguist translations/lexorin_$add.ts)."
+    echo "Created translations/lexorin_$add.ts: translate it (/usr/lib/qt6/bin/linguist translations/lexorin_$add.ts)."
 fi
 
 status=0

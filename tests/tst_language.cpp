@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
@@ -41,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QtMath>
 
 #include <algorithm>
 #include <map>
@@ -523,6 +525,49 @@ private slots:
                                .arg(file);
         }
         QVERIFY2(lacking.isEmpty(), qPrintable(lacking.join(QLatin1Char('\n'))));
+    }
+
+    // The intro picture's words are set in its drawing (assets/intro*.svg), where nothing lays
+    // them out: each line, centred, must stay clear of the picture's edges in every language.
+    void introPictureWordsFitInIt()
+    {
+        const QDir assets(QStringLiteral(LEXORIN_SOURCE_ROOT "/assets"));
+        static const QRegularExpression width(QStringLiteral("<svg [^>]*width=\"([0-9.]+)\""));
+        static const QRegularExpression text(QStringLiteral("<text ([^>]*)>([^<]+)</text>"));
+        static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]+)\""));
+        static const QRegularExpression size(QStringLiteral("font-size=\"([0-9.]+)\""));
+        const qreal margin = 12;
+        QStringList over;
+        int lines = 0;
+        for (const LanguageInfo &row : languages()) {
+            const QString name = row.language == Language::English
+                                     ? QStringLiteral("intro.svg")
+                                     : QStringLiteral("intro-%1.svg").arg(QLatin1String(row.code));
+            QFile file(assets.filePath(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            const QString drawing = QString::fromUtf8(file.readAll());
+            const qreal room = width.match(drawing).captured(1).toDouble() - 2 * margin;
+            QVERIFY2(room > 0, qPrintable(name));
+            for (const QRegularExpressionMatch &line : text.globalMatch(drawing)) {
+                const QString attributes = line.captured(1);
+                QFont font(family.match(attributes).captured(1));
+                font.setPixelSize(qCeil(size.match(attributes).captured(1).toDouble()));
+                font.setBold(attributes.contains(QLatin1String("font-weight=\"bold\"")));
+                const QString words = line.captured(2)
+                                          .replace(QLatin1String("&lt;"), QLatin1String("<"))
+                                          .replace(QLatin1String("&gt;"), QLatin1String(">"))
+                                          .replace(QLatin1String("&amp;"), QLatin1String("&"));
+                const qreal wide = QFontMetricsF(font).horizontalAdvance(words);
+                ++lines;
+                if (wide > room)
+                    over << QStringLiteral("%1: \"%2\" is %3 px wide, the picture has room for %4")
+                                .arg(name, words)
+                                .arg(qRound(wide))
+                                .arg(qRound(room));
+            }
+        }
+        QVERIFY2(lines >= 4 * int(languages().size()), "the pictures' lines were not found");
+        QVERIFY2(over.isEmpty(), qPrintable(over.join(QLatin1Char('\n'))));
     }
 
     // The windows keep the layout's size and every designed control its place and size in either

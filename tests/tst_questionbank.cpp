@@ -378,17 +378,23 @@ private slots:
             const TVopros &q = *bank[i];
             for (int k = 0; k < kMaxOptions; ++k) {
                 const QString note = optionNoteOf(i, k);
-                const QByteArray where = QByteArray::number(i + 1) + " option " +
-                                         QByteArray::number(k + 1) + ": " + note.toLatin1();
+                const QByteArray where = "question " + QByteArray::number(i + 1) + " option " +
+                                         QByteArray::number(k + 1) + ": \"" + note.toLatin1() +
+                                         "\": ";
                 if (k >= q.Count || q.Correct[k]) {
-                    QVERIFY2(note.isEmpty(), where);
+                    QVERIFY2(note.isEmpty(), where + "a right option, or none, has no note");
                     continue;
                 }
-                QVERIFY2(note.size() >= 15 && note.size() <= 90, where);
+                QVERIFY2(!note.isEmpty(),
+                         where + "a wrong option needs its note in bank/OptionNotes.cpp, named by "
+                                 "the question's number and the option's exact text");
+                QVERIFY2(note.size() >= 15 && note.size() <= 90,
+                         where + "a note is 15 to 90 characters long");
                 QVERIFY2(note.endsWith(QLatin1Char('.')) || note.endsWith(QLatin1String(".\"")),
-                         where);
+                         where + "a note ends with a full stop");
                 for (const QChar c : note)
-                    QVERIFY2(c.unicode() >= 32 && c.unicode() < 127, where);
+                    QVERIFY2(c.unicode() >= 32 && c.unicode() < 127,
+                             where + "a note is plain ASCII");
             }
         }
     }
