@@ -53,22 +53,14 @@ void onDigitKeys(QWidget *window, int count, const std::function<void(int)> &dig
 namespace {
 
 // The key of the US layout (QWERTY) in each Cyrillic letter's place, on the standard Russian
-// layout (ЙЦУКЕН) and the Ukrainian one, which differs in і (Russian ы), ї (ъ) and є (э).
+// layout (ЙЦУКЕН). The Ukrainian layout has the same letters on the same keys, but for і, ї, є
+// and ґ, which no Alt key of ours uses.
 Qt::Key latinKeyInPlaceOf(QChar letter)
 {
     static const QString cyrillic = QStringLiteral("йцукенгшщзфывапролдячсмить");
     static const char latin[] = "qwertyuiopasdfghjklzxcvbnm";
-    const QChar lower = letter.toLower();
-    const qsizetype at = cyrillic.indexOf(lower);
-    if (at >= 0)
-        return Qt::Key(Qt::Key_A + (latin[at] - 'a'));
-    if (lower == QChar(0x0456)) // і
-        return Qt::Key_S;
-    if (lower == QChar(0x0457)) // ї
-        return Qt::Key_BracketRight;
-    if (lower == QChar(0x0454)) // є
-        return Qt::Key_Apostrophe;
-    return Qt::Key_unknown;
+    const qsizetype at = cyrillic.indexOf(letter.toLower());
+    return at < 0 ? Qt::Key_unknown : Qt::Key(Qt::Key_A + (latin[at] - 'a'));
 }
 
 // The letter that `&` marks in a button's text; none for a text without one.
